@@ -1,0 +1,294 @@
+// The client against the loopback test server over real sockets on 127.0.0.1, each test with a
+// server on ports of its own: logins refused and accepted, the switch to online play and back,
+// the command-line start, a sign-up, logins through each kind of proxy, and the hostile cases
+// that concern the link and the login.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "online/GameMsgClient.h"
+#include "platform/net/QtSocketFactory.h"
+#include "tests/online/LoopbackProxy.h"
+#include "tests/online/OnlineTestSupport.h"
+#include "tools/testserver/TestServer.h"
+
+using namespace onlinetest;
+using testserver::HostileCase;
+using testserver::HostileOutcome;
+using testserver::HostileWhen;
+using testserver::ServerOptions;
+using testserver::TestServer;
+
+namespace {
+
+// The table, its dialogs and the link on Qt's sockets, and a test server whose ports the
+// program folder's Dirconfig.ini and Network.cfg name.
+class ServerBench {
+public:
+    explicit ServerBench(ServerOptions options = {}) : server(options), installed_(&factory_) {
+        std::string error;
+        started = server.Start(&error);
+        EXPECT_TRUE(started) << error;
+        bench = std::make_unique<OnlineBench>([this](const std::filesystem::path& folder) {
+            const std::string port = std::to_string(server.GamePort());
+            WriteFile(folder / "Dirconfig.ini",
+                      "[Public]\r\nServerNum=1\r\n[DIRSERVER0]\r\nname=本机\r\nhost=127.0.0.1\r\nport=" +
+                          port + "\r\n");
+            WriteFile(folder / "Network.cfg", "[loginserver]\r\nname=\r\nip=127.0.0.1\r\nregip=127.0.0.1\r\nregport=" +
+                                                  std::to_string(server.RegPort()) + "\r\n");
+        });
+    }
+    ~ServerBench() {
+        bench.reset();
+        server.Stop();
+    }
+
+    bool Online() const { return bench->table->IsNetGame(); }
+    bool AtLogin() const {
+        return !Online() && nActiveForm == CLoginForm::kId && !bench->link->ClientSocket1.Active();
+    }
+    bool SawClientRecord(int type) const {
+        for (const auto& e : server.TranscriptEntries())
+            if (e.fromClient && !e.signUp && e.type == type) return true;
+        return false;
+    }
+
+    TestServer server;
+    bool started = false;
+    std::unique_ptr<OnlineBench> bench;
+
+private:
+    platform::QtSocketFactory factory_;
+    platform::testing::ScopedSocketFactory installed_;
+};
+
+}  // namespace
+
+TEST(EndToEnd, ARefusedLoginThenARetryThatWorks) {
+    ServerBench s;
+    OnlineBench& b = *s.bench;
+    b.LogInAs("tester", "wrong");
+    ASSERT_TRUE(Pump([&] { return s.AtLogin() && b.notices.Empty() == false; }));
+    EXPECT_EQ(NoticeTexts(b), std::vector<std::string>{"帐号或密码错误"});
+    EXPECT_TRUE(b.login->buttons.GetButton(CLoginForm::kEnter)->enabled);
+    EXPECT_FALSE(b.login->StatusLabel.visible);
+
+    b.LogInAs("tester", "secret");
+    ASSERT_TRUE(Pump([&] { return s.Online(); }));
+    EXPECT_EQ(s.server.OnlineUsers(), std::set<std::string>{"tester"});
+    EXPECT_EQ(std::string(szMyName), "tester");
+    EXPECT_FALSE(b.Clock().IsArmed(CLoginForm::kTimerId));
+}
+
+TEST(EndToEnd, TheTableSwitchesToOnlinePlayAndKeepsTheConnectionAlive) {
+    ServerBench s;
+    OnlineBench& b = *s.bench;
+    b.table->Button(kButtonNewGame).visible = 1;
+    b.LogInAs("tester", "secret");
+    ASSERT_TRUE(Pump([&] { return s.Online(); }));
+    EXPECT_EQ(nActiveForm, kLobbyDialogId);
+    EXPECT_EQ(b.table->ownseat, 0);
+    EXPECT_EQ(b.table->state, kNoHand);
+    EXPECT_FALSE(b.table->Button(kButtonNewGame).visible);
+    EXPECT_TRUE(b.table->Button(20).visible);
+    EXPECT_TRUE(b.Clock().IsArmed(kTimerKeepAlive));
+    EXPECT_FALSE(s.SawClientRecord(CS_KEEPALIVE));
+    b.Clock().Advance(10000);
+    EXPECT_TRUE(Pump([&] { return s.SawClientRecord(CS_KEEPALIVE); }));
+}
+
+TEST(EndToEnd, ADisconnectReturnsToTheLoginDialog) {
+    ServerOptions options;
+    options.idleTimeoutMs = 400;  // the virtual clock sends no keep-alive: the server hangs up
+    ServerBench s(options);
+    OnlineBench& b = *s.bench;
+    b.LogInAs("tester", "secret");
+    ASSERT_TRUE(Pump([&] { return s.Online(); }));
+    ASSERT_TRUE(Pump([&] { return s.AtLogin(); }));
+    EXPECT_EQ(b.login->PassEdit->length, 0);
+    EXPECT_FALSE(b.Clock().IsArmed(kTimerKeepAlive));
+    EXPECT_FALSE(b.table->Button(20).visible);
+    EXPECT_TRUE(b.Boxes().Shown().empty());  // a server's close is no error
+}
+
+TEST(EndToEnd, TheCommandLineStartLogsInWithoutTheDialogs) {
+    ServerBench s;
+    OnlineBench& b = *s.bench;
+    const std::string target = "127.0.0.1:" + std::to_string(s.server.GamePort());
+    ASSERT_TRUE(StartNetworkFromCommandLine("玩家甲", "1234", target.c_str()));
+    ASSERT_TRUE(Pump([&] { return s.Online(); }));
+    EXPECT_EQ(b.windows.log, (std::vector<std::string>{"hint", "hint:正在验证用户身份...", "hint closed",
+                                                       "main shown"}));
+    EXPECT_EQ(nActiveForm, kLobbyDialogId);
+    EXPECT_EQ(b.login->NameText(), "玩家甲");
+    EXPECT_TRUE(b.Boxes().Shown().empty());
+    EXPECT_EQ(s.server.OnlineUsers(), std::set<std::string>{"玩家甲"});
+}
+
+TEST(EndToEnd, ARefusedCommandLineStartSaysSoAndEnds) {
+    ServerBench s;
+    OnlineBench& b = *s.bench;
+    const std::string target = "127.0.0.1:" + std::to_string(s.server.GamePort());
+    ASSERT_TRUE(StartNetworkFromCommandLine("玩家甲", "wrong", target.c_str()));
+    ASSERT_TRUE(Pump([&] { return b.windows.Saw("main closed") && !b.link->ClientSocket1.Active(); }));
+    Settle();
+    ASSERT_EQ(b.Boxes().Shown().size(), 1u);
+    EXPECT_EQ(b.Boxes().Last().text, "帐号或密码错误");
+    EXPECT_EQ(b.Boxes().Last().caption, "翠岭");
+    EXPECT_FALSE(b.windows.Saw("main shown"));
+}
+
+// The server's answer and its close in one go: the answer is handled before the close.
+TEST(EndToEnd, TheAnswerBeforeTheServersCloseIsHandledFirst) {
+    ServerOptions options;
+    options.hostileCase = "close-after-last-record";
+    ServerBench s(options);
+    OnlineBench& b = *s.bench;
+    const std::string target = "127.0.0.1:" + std::to_string(s.server.GamePort());
+    ASSERT_TRUE(StartNetworkFromCommandLine("tester", "secret", target.c_str()));
+    ASSERT_TRUE(Pump([&] { return s.AtLogin(); }));
+    EXPECT_TRUE(b.windows.Saw("main shown"));  // logged in first, then the close
+    EXPECT_TRUE(b.Boxes().Shown().empty());
+}
+
+TEST(EndToEnd, ASignUpRoundTrip) {
+    ServerBench s;
+    OnlineBench& b = *s.bench;
+    CRegForm& reg = *pRegForm;
+    reg.Show();
+    auto set = [](CDxEdit* edit, const char* text) {
+        std::snprintf(edit->text, sizeof edit->text, "%s", text);
+        edit->length = static_cast<int>(std::strlen(edit->text));
+    };
+    set(reg.NameEdit, "新来的");
+    set(reg.PassEdit, "pw2024");
+    set(reg.ConfirmEdit, "pw2024");
+    set(reg.MailEdit, "new@home.net");
+    OnlineBench::ClickButton(reg, CRegForm::kSubmit);
+    ASSERT_TRUE(Pump([&] { return !b.Boxes().Shown().empty(); }));
+    EXPECT_EQ(b.Boxes().Last().text, "注册帐号成功");
+    EXPECT_EQ(nActiveForm, CLoginForm::kId);
+    EXPECT_TRUE(s.server.HasAccount("新来的"));
+    EXPECT_FALSE(b.link->ClientSocket2.Active());
+
+    b.LogInAs("新来的", "pw2024");
+    ASSERT_TRUE(Pump([&] { return s.Online(); }));
+}
+
+// A login through a proxy of each kind, which relays to the test server.
+TEST(EndToEnd, ALoginThroughEachKindOfProxy) {
+    const struct {
+        const char* name;
+        LoopbackProxy::Kind kind;
+        int method;
+        bool auth;
+    } cases[] = {
+        {"socks", LoopbackProxy::Kind::kSocks5, 0, false},
+        {"socks-password", LoopbackProxy::Kind::kSocks5, 2, true},
+        {"http", LoopbackProxy::Kind::kHttp, 0, false},
+        {"http-password", LoopbackProxy::Kind::kHttp, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerBench s;
+        OnlineBench& b = *s.bench;
+        LoopbackProxy::Script script;
+        script.kind = c.kind;
+        script.method = c.method;
+        LoopbackProxy proxy(script);
+        ProxySettings& p = b.login->proxy;
+        p.useProxy = true;
+        p.host = "127.0.0.1";
+        p.port = proxy.Port();
+        p.type = c.kind == LoopbackProxy::Kind::kHttp ? ProxySettings::kHttp : ProxySettings::kSocks5;
+        p.auth = c.auth;
+        p.user = "proxyuser";
+        p.password = "proxypass";
+        b.LogInAs("tester", "secret");
+        ASSERT_TRUE(Pump([&] { return s.Online(); }));
+        ASSERT_EQ(proxy.Requests().size(), 1u);
+        const std::string request = proxy.Requests()[0];
+        EXPECT_EQ(request.find("proxypass") != std::string::npos,
+                  c.auth && c.kind == LoopbackProxy::Kind::kSocks5);
+        EXPECT_EQ(request.find("Proxy-Authorization: Basic ") != std::string::npos,
+                  c.auth && c.kind == LoopbackProxy::Kind::kHttp);
+    }
+}
+
+// The hostile cases of the link and the login: the client survives each as the table says.
+TEST(EndToEnd, EveryHostileCaseOfTheLinkAndTheLogin) {
+    for (const HostileCase& hostile : testserver::HostileCases()) {
+        if (hostile.when == HostileWhen::kForSignUp) continue;
+        SCOPED_TRACE(hostile.id);
+        ServerOptions options;
+        options.hostileCase = hostile.id;
+        ServerBench s(options);
+        OnlineBench& b = *s.bench;
+        b.LogInAs("tester", "secret");
+        switch (hostile.expected) {
+            case HostileOutcome::kIgnored:
+            case HostileOutcome::kHandled:
+                ASSERT_TRUE(Pump([&] { return s.Online(); }));
+                Settle(300);
+                EXPECT_TRUE(s.Online());
+                EXPECT_TRUE(b.link->ClientSocket1.Connected());
+                EXPECT_EQ(nActiveForm, kLobbyDialogId);
+                break;
+            case HostileOutcome::kClamped: {
+                ASSERT_TRUE(Pump([&] { return s.AtLogin() && !b.notices.Empty(); }));
+                const auto texts = NoticeTexts(b);
+                ASSERT_EQ(texts.size(), 1u);
+                EXPECT_EQ(texts[0].size(), 128u);  // the whole field, and no byte past it
+                break;
+            }
+            case HostileOutcome::kDisconnected:
+                ASSERT_TRUE(Pump([&] { return s.AtLogin(); }));
+                EXPECT_EQ(b.link->framer.leftbufnum, 0);
+                break;
+            case HostileOutcome::kTimedOut:
+                ASSERT_TRUE(Pump([&] { return b.link->ClientSocket1.Connected() &&
+                                              s.SawClientRecord(CS_LOGIN); }));
+                b.Clock().Advance(30000);
+                ASSERT_EQ(b.Boxes().Shown().size(), 1u);
+                EXPECT_EQ(b.Boxes().Last().text, "接收游戏数据超时,请重试.");
+                EXPECT_TRUE(s.AtLogin());
+                break;
+        }
+    }
+}
+
+TEST(EndToEnd, EveryHostileCaseOfTheSignUpChannel) {
+    for (const HostileCase& hostile : testserver::HostileCases()) {
+        if (hostile.when != HostileWhen::kForSignUp) continue;
+        SCOPED_TRACE(hostile.id);
+        ServerOptions options;
+        options.hostileCase = hostile.id;
+        ServerBench s(options);
+        OnlineBench& b = *s.bench;
+        CRegForm& reg = *pRegForm;
+        reg.Show();
+        std::snprintf(reg.NameEdit->text, sizeof reg.NameEdit->text, "abcd");
+        reg.NameEdit->length = 4;
+        std::snprintf(reg.PassEdit->text, sizeof reg.PassEdit->text, "pw12");
+        reg.PassEdit->length = 4;
+        std::snprintf(reg.ConfirmEdit->text, sizeof reg.ConfirmEdit->text, "pw12");
+        reg.ConfirmEdit->length = 4;
+        std::snprintf(reg.MailEdit->text, sizeof reg.MailEdit->text, "a@b.c");
+        reg.MailEdit->length = 5;
+        OnlineBench::ClickButton(reg, CRegForm::kSubmit);
+        const auto buttonsBack = [&] { return reg.buttons.GetButton(CRegForm::kSubmit)->enabled != 0; };
+        if (hostile.expected == HostileOutcome::kTimedOut) {
+            ASSERT_TRUE(Pump([&] { return b.link->ClientSocket2.Connected(); }));
+            Settle();
+            EXPECT_FALSE(buttonsBack());
+            b.Clock().Advance(30000);
+        }
+        ASSERT_TRUE(Pump(buttonsBack));
+        EXPECT_TRUE(b.Boxes().Shown().empty());  // no answer byte: no message
+        EXPECT_FALSE(b.link->ClientSocket2.Active());
+        if (hostile.expected != HostileOutcome::kIgnored) {
+            EXPECT_EQ(reg.StatusLabel.text, "连接服务器失败，请检查网络。");
+        }
+    }
+}
