@@ -21,8 +21,8 @@ public:
 void InstallDesktop(Desktop* desktop);
 Desktop* CurrentDesktop();
 
-// True for the addresses the program may open: "http:" and "https:" ones (scheme in any case)
-// with something after the scheme.
+// True for the addresses the program may open: "http://" and "https://" ones (scheme in any
+// case) that name a host.
 bool IsWebAddress(std::string_view url);
 // Opens a GBK web address; anything else, a "file:" address too, is refused (false).  False
 // too when no desktop opener is installed or the opener cannot start a browser.  Every address

@@ -1,8 +1,8 @@
 #include <curl/curl.h>
 
 #include <mutex>
-#include <strings.h>
 
+#include "platform/Desktop.h"
 #include "platform/FileReplacement.h"
 #include "platform/Http.h"
 #include "platform/Path.h"
@@ -18,10 +18,6 @@ struct Transfer {
     CURL* curl = nullptr;
     std::uint64_t received = 0;
 };
-
-bool IsWebAddress(const std::string& url) {
-    return strncasecmp(url.c_str(), "http://", 7) == 0 || strncasecmp(url.c_str(), "https://", 8) == 0;
-}
 
 bool Cancelled(const HttpGetOptions& options) {
     return options.cancel && options.cancel->load();
