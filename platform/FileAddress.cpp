@@ -48,6 +48,12 @@ std::optional<fs::path> InsideProgramFolder(const fs::path& file) {
 
 }  // namespace
 
+std::optional<std::string> FileInsideProgramFolder(const std::string& diskPath) {
+    const auto file = InsideProgramFolder(diskPath);
+    if (!file) return std::nullopt;
+    return file->string();
+}
+
 std::string ProgramFileAddress(std::string_view gbkGamePath) {
     const auto real = InsideProgramFolder(ToDiskPath(ProgramPath(gbkGamePath)));
     if (!real) return {};

@@ -3,6 +3,7 @@
 // game path spells it (a "..", another folder), is ever handed on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,9 @@ namespace platform {
 // outside the plain ASCII letters, digits and "-._~/" written as %XX; empty when the file is
 // missing or not a regular file inside the program folder.
 std::string ProgramFileAddress(std::string_view gbkGamePath);
+
+// The file at an absolute path on disk, made plain (no "." or ".."), when it is a regular file
+// inside the program folder; none for any other path.
+std::optional<std::string> FileInsideProgramFolder(const std::string& diskPath);
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include "shell/AboutForm.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
+#include "platform/qt/QtPlainText.h"
 #include "shell/LinkLabel.h"
 #include "shell/QtText.h"
 
@@ -25,10 +25,10 @@ QPixmap ProgramIcon() {
 TAboutForm::TAboutForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(FromGbk("关于翠岭"));
+    platform::SetPlainWindowTitle(*this, FromGbk("关于翠岭"));
     setFont(ShellFont(12));
     setFixedSize(419, 89);
-    auto* image = new QLabel(this);
+    auto* image = new platform::PlainLabel(this);
     image->setGeometry(20, 23, 32, 32);
     image->setPixmap(ProgramIcon());
     NewLabel(this, 80, 16, "翠岭 v4.2");

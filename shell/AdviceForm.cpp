@@ -3,10 +3,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QImage>
-#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTextBrowser>
 
 #include <memory>
 #include <string>
@@ -14,6 +12,7 @@
 #include "platform/Bmp.h"
 #include "platform/Desktop.h"
 #include "platform/Path.h"
+#include "platform/qt/QtPlainText.h"
 #include "shell/Addresses.h"
 #include "shell/LinkLabel.h"
 #include "shell/QtText.h"
@@ -29,7 +28,7 @@ constexpr const char* kAdvice[] = {
 };
 
 // A panel at the notice's page place holding a browser pane that fills it.
-QFrame* NewPagePanel(QWidget* parent, int x, QTextBrowser** pane) {
+QFrame* NewPagePanel(QWidget* parent, int x, PagePane** pane) {
     auto* panel = new QFrame(parent);
     panel->setGeometry(x, 13, 305, 275);
     *pane = NewWebPane(panel, 0, 0, 305, 275);
@@ -39,7 +38,7 @@ QFrame* NewPagePanel(QWidget* parent, int x, QTextBrowser** pane) {
 // A preview of a table view: its background picture made small.  The pictures belong to the
 // program folder; a missing one leaves the preview empty.
 QLabel* NewPreview(QWidget* parent, const char* picture) {
-    auto* image = new QLabel(parent);
+    auto* image = new platform::PlainLabel(parent);
     image->setGeometry(18, 302, 100, 75);
     const std::unique_ptr<platform::Surface> room =
         platform::LoadBmpFile(platform::ProgramPath(picture));
@@ -66,7 +65,7 @@ TAdviceForm::TAdviceForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::WindowStaysOnTopHint) {
-    setWindowTitle(FromGbk("澄枫翠岭 游戏公告"));
+    platform::SetPlainWindowTitle(*this, FromGbk("澄枫翠岭 游戏公告"));
     setFont(ShellFont(12));
     setFixedSize(343, 418);
     for (int i = 0; i < 4; ++i) NewLabel(this, 40, 32 + 24 * i, kAdvice[i], 16);

@@ -9,7 +9,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTextBrowser;
+class PagePane;
 class LinkLabel;
 
 class TAdviceForm : public QDialog {
@@ -25,8 +25,8 @@ public:
     QLabel* Image2;        // preview of the flat view
     QFrame* Panel1;        // the remote notice page
     QFrame* Panel2;        // the local notice page
-    QTextBrowser* CppWebBrowser1;
-    QTextBrowser* CppWebBrowser2;
+    PagePane* CppWebBrowser1;
+    PagePane* CppWebBrowser2;
     LinkLabel* Label5;
     QPushButton* BitBtn1;
 

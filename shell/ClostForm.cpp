@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QWindow>
 
 #include "graphics/SurfaceHelpers.h"

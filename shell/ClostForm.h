@@ -13,7 +13,7 @@
 #include "shell/GDIButtonArray.h"
 
 class QPushButton;
-class QTextBrowser;
+class PagePane;
 
 class TClostForm : public QDialog {
 public:
@@ -52,7 +52,7 @@ private:
 
     QPushButton* BitBtn1;  // hidden; OK
     QPushButton* BitBtn2;  // hidden; cancel
-    QTextBrowser* CppWebBrowser1;
+    PagePane* CppWebBrowser1;
     std::unique_ptr<platform::Surface> FormBitmap;
     std::unique_ptr<platform::Surface> CornerMasks[4];
 };

@@ -1,19 +1,19 @@
 #include "shell/DownForm.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "platform/qt/QtPlainText.h"
 #include "shell/QtText.h"
 
 TDownForm::TDownForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowStaysOnTopHint) {
-    setWindowTitle(FromGbk("游戏下载"));
+    platform::SetPlainWindowTitle(*this, FromGbk("游戏下载"));
     setFont(ShellFont(12));
     setFixedSize(241, 102);
-    Label1 = new QLabel(FromGbk("正在获取文件信息"), this);
+    Label1 = new platform::PlainLabel(FromGbk("正在获取文件信息"), this);
     Label1->setGeometry(16, 16, 209, 17);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setGeometry(16, 40, 209, 17);

@@ -1,26 +1,26 @@
 #include "shell/LinkDlgForm.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 
 #include "platform/Desktop.h"
+#include "platform/qt/QtPlainText.h"
 #include "shell/LinkLabel.h"
 #include "shell/QtText.h"
 
 TLinkDlgForm::TLinkDlgForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
-    setWindowTitle(FromGbk("翠岭"));
+    platform::SetPlainWindowTitle(*this, FromGbk("翠岭"));
     setFont(ShellFont(12));
     setFixedSize(279, 100);
     setMouseTracking(true);
-    auto* image = new QLabel(this);
+    auto* image = new platform::PlainLabel(this);
     image->setGeometry(8, 16, 32, 32);
     image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    Label1 = new QLabel(this);
+    Label1 = new platform::PlainLabel(this);
     Label1->setGeometry(64, 8, 201, 25);
     Label1->setWordWrap(true);
     Label2 = new LinkLabel(this, 64, 40, "");

@@ -5,7 +5,7 @@
 #include "shell/QtText.h"
 
 QLabel* NewLabel(QWidget* parent, int x, int y, std::string_view gbkText, int fontPixels) {
-    auto* label = new QLabel(FromGbk(gbkText), parent);
+    auto* label = new platform::PlainLabel(FromGbk(gbkText), parent);
     label->setFont(ShellFont(fontPixels));
     label->move(x, y);
     label->adjustSize();
@@ -13,7 +13,7 @@ QLabel* NewLabel(QWidget* parent, int x, int y, std::string_view gbkText, int fo
 }
 
 LinkLabel::LinkLabel(QWidget* parent, int x, int y, std::string_view gbkText)
-    : QLabel(FromGbk(gbkText), parent) {
+    : PlainLabel(FromGbk(gbkText), parent) {
     QFont font = ShellFont(12);
     font.setUnderline(true);
     setFont(font);

@@ -2,15 +2,15 @@
 // it.  Links are blue and underlined with a hand cursor.
 #pragma once
 
-#include <QLabel>
-
 #include <functional>
 #include <string_view>
+
+#include "platform/qt/QtPlainText.h"
 
 // A plain label at (x, y) of `parent`, sized to its GBK text.
 QLabel* NewLabel(QWidget* parent, int x, int y, std::string_view gbkText, int fontPixels = 12);
 
-class LinkLabel : public QLabel {
+class LinkLabel : public platform::PlainLabel {
 public:
     static constexpr QRgb kBlue = 0x0000FF;
     static constexpr QRgb kRed = 0xFF0000;

@@ -28,6 +28,7 @@
 #include "platform/Bmp.h"
 #include "platform/Desktop.h"
 #include "platform/Path.h"
+#include "platform/qt/QtPlainText.h"
 #include "platform/qt/QtSurfaceImage.h"
 #include "shell/Modal.h"
 #include "shell/QtText.h"
@@ -110,7 +111,7 @@ QtLobbyWindows::QtLobbyWindows(QWidget* mainWindow)
     PopupMenu1 = new QMenu(mainWindow);
     PopupMenu2 = new QMenu(mainWindow);
     for (const char* phrase : kPhrases)
-        QObject::connect(PopupMenu2->addAction(FromGbk(phrase)), &QAction::triggered,
+        QObject::connect(platform::AddPlainAction(*PopupMenu2, FromGbk(phrase)), &QAction::triggered,
                          [phrase] { SendLobbyChat(phrase); });
     QObject::connect(ListView1->header(), &QHeaderView::sectionClicked,
                      [this](int column) { ListView1ColumnClick(column); });
@@ -246,14 +247,14 @@ void QtLobbyWindows::PopupUserMenu(const UserMenuState& menu, const std::string&
             continue;
         }
         if (i == Manager) {
-            QMenu* sub = PopupMenu1->addMenu(FromGbk(m.caption));
-            QObject::connect(sub->addAction(FromGbk("踢出游戏")), &QAction::triggered,
+            QMenu* sub = platform::AddPlainMenu(*PopupMenu1, FromGbk(m.caption));
+            QObject::connect(platform::AddPlainAction(*sub, FromGbk("踢出游戏")), &QAction::triggered,
                              [user] { UserMenuAdmin(user, CsAdmin::kRemove); });
-            QObject::connect(sub->addAction(FromGbk("禁言")), &QAction::triggered,
+            QObject::connect(platform::AddPlainAction(*sub, FromGbk("禁言")), &QAction::triggered,
                              [user] { UserMenuAdmin(user, CsAdmin::kMute); });
             continue;
         }
-        QAction* action = PopupMenu1->addAction(FromGbk(m.caption));
+        QAction* action = platform::AddPlainAction(*PopupMenu1, FromGbk(m.caption));
         action->setEnabled(m.enabled);
         switch (i) {
             case N9: QObject::connect(action, &QAction::triggered, [user] { UserMenuJoinTable(user); }); break;

@@ -2,7 +2,6 @@
 #include "shell/MainForm.h"
 
 #include <QCheckBox>
-#include <QTextBrowser>
 
 #include <utility>
 
@@ -26,6 +25,7 @@
 #include "platform/WindowPost.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtGameWindow.h"
+#include "platform/qt/QtPlainText.h"
 #include "shell/Addresses.h"
 #include "shell/AdviceForm.h"
 #include "shell/InstallRecord.h"
@@ -50,7 +50,7 @@ TMainForm::TMainForm(std::vector<std::string> args, QRect screen)
     : szInstallerUrl(kInstallerUrl), args_(std::move(args)) {
     window_ = std::make_unique<platform::QtGameWindow>(this);
     presentation_ = std::make_unique<RendererPresentation>();
-    window_->setWindowTitle(FromGbk("澄枫翠岭 v4.2 2019"));
+    platform::SetPlainWindowTitle(*window_, FromGbk("澄枫翠岭 v4.2 2019"));
     window_->setAcceptDrops(false);
     Panel1 = NewWebPane(window_.get(), 154, 227, 495, 294);
     Panel1->hide();

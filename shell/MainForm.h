@@ -32,7 +32,7 @@ class TableEvents;
 class QEventLoop;
 class QtOnlineWindows;
 class QtLobbyWindows;
-class QTextBrowser;
+class PagePane;
 
 namespace platform {
 class QtGameWindow;
@@ -126,8 +126,8 @@ public:
     std::string szInstallerUrl;
 
     // The hidden page panes of the window.
-    QTextBrowser* Panel1 = nullptr;
-    QTextBrowser* Banner = nullptr;
+    PagePane* Panel1 = nullptr;
+    PagePane* Banner = nullptr;
     // Online play's lobby panes and talk windows; null until the window services are installed.
     QtLobbyWindows* LobbyPanes() const { return lobbyWindows_.get(); }
 

@@ -1,13 +1,13 @@
 #include "shell/PopForm.h"
 
-#include <QTextBrowser>
 
 #include "platform/Desktop.h"
+#include "platform/qt/QtPlainText.h"
 #include "shell/QtText.h"
 #include "shell/WebPane.h"
 
 TPopForm::TPopForm() : QWidget(nullptr, Qt::Window) {
-    setWindowTitle(FromGbk("澄枫广告"));
+    platform::SetPlainWindowTitle(*this, FromGbk("澄枫广告"));
     resize(652, 480);
     CppWebBrowser1 = NewWebPane(this, 0, 0, width(), height());
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class QTextBrowser;
+class PagePane;
 
 class TPopForm : public QWidget {
 public:
@@ -16,7 +16,7 @@ public:
     // desktop's browser.
     void ShowPage(const std::string& gbkAddress);
 
-    QTextBrowser* CppWebBrowser1;
+    PagePane* CppWebBrowser1;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

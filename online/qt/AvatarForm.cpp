@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -17,6 +16,7 @@
 #include "platform/Desktop.h"
 #include "platform/Path.h"
 #include "platform/qt/QtGbk.h"
+#include "platform/qt/QtPlainText.h"
 
 TAvatarForm* AvatarForm = nullptr;
 
@@ -50,16 +50,16 @@ bool LoadGifBitmap(const std::string& gbkPath, QImage* bitmap) {
 
 TAvatarForm::TAvatarForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
-      Label1(new QLabel(T("人物形象"), this)),
+      Label1(new platform::PlainLabel(T("人物形象"), this)),
       BitBtn1(new QPushButton(T("保存"), this)),
       ListView1(new QListWidget(this)),
-      Label2(new QLabel(T("头像选择"), this)),
+      Label2(new platform::PlainLabel(T("头像选择"), this)),
       BitBtn2(new QPushButton(T("取消"), this)),
       CheckBox1(new QCheckBox(T("3D视角游戏模式头像显示 (进入游戏时候选择）"), this)),
-      PaintBox1(new QLabel(this)),
-      Label3(new QLabel(T("登录网站更换我的澄枫秀形象（2D模式下显示）"), this)),
-      Label4(new QLabel(T("小提示：在进入游戏的时候您可以选择3D视角或者非3D视角模式，3D模式下，其他游戏玩家看到的是您的3D角色造型，非3D视角下，将显示您的澄枫秀"), this)) {
-    setWindowTitle(T("游戏形象"));
+      PaintBox1(new platform::PlainLabel(this)),
+      Label3(new platform::PlainLabel(T("登录网站更换我的澄枫秀形象（2D模式下显示）"), this)),
+      Label4(new platform::PlainLabel(T("小提示：在进入游戏的时候您可以选择3D视角或者非3D视角模式，3D模式下，其他游戏玩家看到的是您的3D角色造型，非3D视角下，将显示您的澄枫秀"), this)) {
+    platform::SetPlainWindowTitle(*this, T("游戏形象"));
     setFixedSize(kWidth, kHeight);
     Label1->setGeometry(12, 8, 140, 16);
     PaintBox1->setGeometry(12, 28, kPreviewWidth, kPreviewHeight);
@@ -164,7 +164,7 @@ void TAvatarForm::Label3Click() { platform::OpenUrl(kAvatarShowUrl); }
 
 void TAvatarForm::SetPreviewMode(bool twoD) {
     PaintBox1->setCursor(twoD ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    PaintBox1->setToolTip(twoD ? T("点击进入网站更换澄枫秀") : QString());
+    platform::SetPlainToolTip(*PaintBox1, twoD ? T("点击进入网站更换澄枫秀") : QString());
 }
 
 void TAvatarForm::Show3D(int picture) {

@@ -1,7 +1,6 @@
 #include "online/qt/HintForm.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "platform/qt/QtGbk.h"
+#include "platform/qt/QtPlainText.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ QPixmap HintPicture() {
 THintForm::THintForm(std::function<void()> closeMainWindow)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       Button1(new QPushButton(platform::FromGbk("取消"), this)),
-      Image1(new QLabel(this)),
-      Label1(new QLabel(platform::FromGbk("游戏服务器连接中"), this)),
+      Image1(new platform::PlainLabel(this)),
+      Label1(new platform::PlainLabel(platform::FromGbk("游戏服务器连接中"), this)),
       closeMainWindow_(std::move(closeMainWindow)) {
     setFixedSize(kWidth, kHeight);
     Image1->setGeometry(0, 0, kWidth, kHeight);

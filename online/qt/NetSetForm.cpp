@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include "platform/qt/QtGbk.h"
+#include "platform/qt/QtPlainText.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void Enable(QLineEdit* edit, bool on) {
 }  // namespace
 
 TNetSetForm::TNetSetForm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(platform::FromGbk("游戏设置"));
+    platform::SetPlainWindowTitle(*this, platform::FromGbk("游戏设置"));
     setFixedSize(330, 220);
     auto* group = new QGroupBox(platform::FromGbk("同桌玩家限制"), this);
     group->setGeometry(8, 6, 314, 168);
@@ -44,16 +44,16 @@ TNetSetForm::TNetSetForm(QWidget* parent) : QDialog(parent) {
     ComboBox1 = new QComboBox(group);
     ComboBox1->addItems({platform::FromGbk("四"), platform::FromGbk("三")});
     ComboBox1->setGeometry(120, 48, 50, 22);
-    (new QLabel(platform::FromGbk("位相同的玩家游戏"), group))->move(176, 52);
+    (new platform::PlainLabel(platform::FromGbk("位相同的玩家游戏"), group))->move(176, 52);
     CheckBox3 = Check(group, "不与逃跑率大于         的玩家游戏", 78);
     Edit1 = NumberEdit(group, 130, 76, true);
-    (new QLabel(platform::FromGbk("%的玩家游戏"), group))->move(186, 80);
+    (new platform::PlainLabel(platform::FromGbk("%的玩家游戏"), group))->move(186, 80);
     CheckBox4 = Check(group, "不与积分和自己相差", 106);
     Edit2 = NumberEdit(group, 150, 104, false);
-    (new QLabel(platform::FromGbk("的玩家游戏"), group))->move(206, 108);
+    (new platform::PlainLabel(platform::FromGbk("的玩家游戏"), group))->move(206, 108);
     CheckBox5 = Check(group, "不与积分低于", 134);
     Edit3 = NumberEdit(group, 150, 132, true);
-    (new QLabel(platform::FromGbk("的玩家游戏"), group))->move(206, 136);
+    (new platform::PlainLabel(platform::FromGbk("的玩家游戏"), group))->move(206, 136);
     auto* ok = new QPushButton(platform::FromGbk("确定"), this);
     ok->setGeometry(150, 184, 76, 28);
     ok->setDefault(true);

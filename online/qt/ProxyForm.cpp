@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 
 #include "online/ProxySettings.h"
 #include "platform/qt/QtGbk.h"
+#include "platform/qt/QtPlainText.h"
 
 using platform::FromGbk;
 using platform::ToGbk;
@@ -44,23 +44,23 @@ TProxyForm::TProxyForm(QWidget* parent)
       BitBtn1(new QPushButton(FromGbk("确定"), this)),
       BitBtn2(new QPushButton(FromGbk("取消"), this)),
       UseProxy(new QCheckBox(FromGbk("使用代理服务器进行网络联机"), this)) {
-    setWindowTitle(FromGbk("代理服务器设置"));
+    platform::SetPlainWindowTitle(*this, FromGbk("代理服务器设置"));
     auto* grid = new QGridLayout(this);
     // A dialog border: the size its controls need, neither resized nor maximised, so a window
     // manager draws it no resize handle and its frame stays whole.
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->addWidget(new QLabel(FromGbk("代理服务器设置,请向网络管理员咨询"), this), 0, 0, 1, 3);
-    grid->addWidget(new QLabel(FromGbk("代理服务器名(Proxy)"), this), 1, 0);
+    grid->addWidget(new platform::PlainLabel(FromGbk("代理服务器设置,请向网络管理员咨询"), this), 0, 0, 1, 3);
+    grid->addWidget(new platform::PlainLabel(FromGbk("代理服务器名(Proxy)"), this), 1, 0);
     grid->addWidget(ProxyName, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(FromGbk("代理服务器端口号:"), this), 2, 0);
+    grid->addWidget(new platform::PlainLabel(FromGbk("代理服务器端口号:"), this), 2, 0);
     grid->addWidget(Port, 2, 1);
-    grid->addWidget(new QLabel(FromGbk("如1080,808等"), this), 2, 2);
+    grid->addWidget(new platform::PlainLabel(FromGbk("如1080,808等"), this), 2, 2);
     grid->addWidget(RadioButton1, 3, 0);
     grid->addWidget(RadioButton2, 3, 1);
     grid->addWidget(CheckBox1, 4, 0, 1, 3);
-    grid->addWidget(new QLabel(FromGbk("用户名"), this), 5, 0);
+    grid->addWidget(new platform::PlainLabel(FromGbk("用户名"), this), 5, 0);
     grid->addWidget(User, 5, 1, 1, 2);
-    grid->addWidget(new QLabel(FromGbk("密码"), this), 6, 0);
+    grid->addWidget(new platform::PlainLabel(FromGbk("密码"), this), 6, 0);
     grid->addWidget(PassWord, 6, 1, 1, 2);
     grid->addWidget(UseProxy, 7, 0, 1, 3);
     grid->addWidget(BitBtn1, 8, 1);

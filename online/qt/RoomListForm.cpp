@@ -2,19 +2,19 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "online/Lobby.h"
 #include "platform/qt/QtGbk.h"
+#include "platform/qt/QtPlainText.h"
 
 TRoomListForm::TRoomListForm(QWidget* parent) : QDialog(parent), ListView1(nullptr) {
-    setWindowTitle(platform::FromGbk("请选择房间进入"));
+    platform::SetPlainWindowTitle(*this, platform::FromGbk("请选择房间进入"));
     setFixedSize(270, 300);
     auto* group = new QGroupBox(platform::FromGbk("房间列表"), this);
     group->setGeometry(8, 6, 254, 246);
-    auto* note = new QLabel(platform::FromGbk("注意:如果是断线续玩,请选择上一次登录的房间"), group);
+    auto* note = new platform::PlainLabel(platform::FromGbk("注意:如果是断线续玩,请选择上一次登录的房间"), group);
     note->setGeometry(8, 18, 238, 30);
     note->setWordWrap(true);
     ListView1 = new QTreeWidget(group);

@@ -2,15 +2,14 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include "online/GameMsgClient.h"
 #include "online/Lobby.h"
 #include "online/MainWindowNotices.h"
 #include "platform/qt/QtGbk.h"
+#include "platform/qt/QtPlainText.h"
 
 namespace {
 
@@ -20,13 +19,13 @@ constexpr std::size_t kTalkBytes = 100;
 
 TTalkForm::TTalkForm(const std::string& gbkPeer)
     : QWidget(nullptr, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Memo1(new QTextEdit(this)),
+      Memo1(new QPlainTextEdit(this)),
       Button1(new QPushButton(platform::FromGbk("发送"), this)),
       Button2(new QPushButton(platform::FromGbk("关闭"), this)),
       Memo2(new QPlainTextEdit(this)),
-      Label1(new QLabel(this)),
+      Label1(new platform::PlainLabel(this)),
       peer_(gbkPeer) {
-    setWindowTitle(platform::FromGbk("与 " + gbkPeer + " 交谈中..."));
+    platform::SetPlainWindowTitle(*this, platform::FromGbk("与 " + gbkPeer + " 交谈中..."));
     setFixedSize(360, 300);
     Memo1->setGeometry(8, 8, 344, 190);
     Memo1->setReadOnly(true);
@@ -40,7 +39,7 @@ TTalkForm::TTalkForm(const std::string& gbkPeer)
     QObject::connect(Button2, &QPushButton::clicked, [this] { close(); });
 }
 
-void TTalkForm::AddLine(const std::string& gbkLine) { Memo1->append(platform::FromGbk(gbkLine)); }
+void TTalkForm::AddLine(const std::string& gbkLine) { Memo1->appendPlainText(platform::FromGbk(gbkLine)); }
 
 // An empty input is refused with a system line; a longer text goes out cut to 100 bytes and
 // shows whole.  A text that could not go out (the link is down) says so and stays in the input.

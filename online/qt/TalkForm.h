@@ -13,7 +13,6 @@ inline constexpr char kTalkNotSentLine[] = "[系统消息] 与服务器的连接
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTextEdit;
 
 class TTalkForm : public QWidget {
 public:
@@ -21,12 +20,12 @@ public:
 
     explicit TTalkForm(const std::string& gbkPeer);
 
-    // Adds a line to the conversation (GBK).
+    // Adds a line to the conversation (GBK), shown as its characters.
     void AddLine(const std::string& gbkLine);
     void Button1Click();
     const std::string& PeerName() const { return peer_; }
 
-    QTextEdit* Memo1;
+    QPlainTextEdit* Memo1;
     QPushButton* Button1;
     QPushButton* Button2;
     QPlainTextEdit* Memo2;

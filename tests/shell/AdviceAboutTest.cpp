@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "shell/Addresses.h"
 #include "shell/LinkLabel.h"
 #include "shell/QtText.h"
+#include "shell/WebPane.h"
 
 namespace shelltest {
 namespace {

@@ -1,11 +1,11 @@
 // The exit window: its buttons end it with OK or cancel, its page is the local one, a missing
 // picture is reported, and a picture of it for a person to look at.
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
 #include "shell/QtText.h"
+#include "shell/WebPane.h"
 
 namespace shelltest {
 namespace {

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
-#include <QTextBrowser>
 #include <QWindow>
 #include <QTreeWidget>
 
@@ -35,6 +34,7 @@
 #include "shell/MainForm.h"
 #include "shell/QtText.h"
 #include "shell/ShellForms.h"
+#include "shell/WebPane.h"
 
 namespace shelltest {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(LobbyOverTableTest, TheAvatarChooserHoldsTheLobbyBehindIt) {
 
 TEST_F(LobbyOverTableTest, TheBannerShowsTheProgramFoldersOwnPage) {
     EXPECT_TRUE(panes->Banner->isHidden());
-    const QString text = static_cast<QTextBrowser*>(panes->Banner)->toPlainText();
+    const QString text = static_cast<PagePane*>(panes->Banner)->toPlainText();
     EXPECT_TRUE(text.contains(FromGbk("翠岭麻将"))) << text.toStdString();
 }
 

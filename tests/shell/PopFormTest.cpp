@@ -1,12 +1,12 @@
 // The pop-up page window: a window of its own that shows a local page in its pane, while a page
 // on the web opens in the desktop's browser.
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
 #include "ShellTestSupport.h"
 #include "shell/PopForm.h"
 #include "shell/QtText.h"
+#include "shell/WebPane.h"
 
 namespace shelltest {
 namespace {

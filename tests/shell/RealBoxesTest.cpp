@@ -1,9 +1,8 @@
 // The program's own message boxes through the real Qt boxes: a damaged saved game named on the
 // command line, a save that fails on leaving, and a close of a game that cannot be saved each
 // put a visible box with its text over the shown main window.
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "platform/qt/GameMessageBox.h"
 #include "platform/qt/QtGameWindow.h"
 #include "platform/qt/QtGbk.h"
 #include "platform/qt/QtMessageBoxes.h"
@@ -33,7 +33,7 @@ public:
         QWidget* owner = nullptr;
     };
 
-    explicit BoxWatcher(std::deque<QMessageBox::StandardButton> answers)
+    explicit BoxWatcher(std::deque<platform::MbResult> answers)
         : answers_(std::move(answers)) {
         QObject::connect(&poll_, &QTimer::timeout, [this] { Look(); });
         poll_.start(5);
@@ -43,19 +43,19 @@ public:
 
 private:
     void Look() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = dynamic_cast<platform::GameMessageBox*>(QApplication::activeModalWidget());
         if (!box || box->property("answered").toBool()) return;
         box->setProperty("answered", true);
         const QWindow* window = box->windowHandle();
-        seen.push_back({box->text(), box->isVisible() && window && window->isVisible(),
+        seen.push_back({box->TextView().Text(), box->isVisible() && window && window->isVisible(),
                         box->parentWidget()});
-        const QMessageBox::StandardButton answer =
-            answers_.empty() ? QMessageBox::Ok : answers_.front();
+        const platform::MbResult answer =
+            answers_.empty() ? platform::MbResult::Ok : answers_.front();
         if (!answers_.empty()) answers_.pop_front();
-        if (QAbstractButton* button = box->button(answer)) button->click();
+        if (QPushButton* button = box->Button(answer)) button->click();
     }
 
-    std::deque<QMessageBox::StandardButton> answers_;
+    std::deque<platform::MbResult> answers_;
     QTimer poll_;
 };
 
@@ -88,7 +88,7 @@ TEST_F(RealBoxes, ADamagedFileNamedOnTheCommandLineShowsItsBoxOverTheWindow) {
     std::string bytes(3392, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 + 7);
     std::ofstream(Root() / "damaged.cmj", std::ios::binary) << bytes;
-    BoxWatcher watcher({QMessageBox::Ok});
+    BoxWatcher watcher({platform::MbResult::Ok});
     TMainForm& form = Start({(Root() / "damaged.cmj").string()}).Main();
     ASSERT_EQ(watcher.seen.size(), 1u);
     EXPECT_EQ(watcher.seen[0].text, Text("该文件版本太低或者已经被损坏。"));
@@ -99,7 +99,7 @@ TEST_F(RealBoxes, ADamagedFileNamedOnTheCommandLineShowsItsBoxOverTheWindow) {
 TEST_F(RealBoxes, AFailedSaveOnLeavingShowsItsBoxOverTheWindow) {
     TMainForm& form = Start({kRegServerArgument}).Main();
     BlockTheGamesFile(*form.Table());
-    BoxWatcher watcher({QMessageBox::Ok});
+    BoxWatcher watcher({platform::MbResult::Ok});
     form.Table()->QuitGame();
     ASSERT_EQ(watcher.seen.size(), 1u);
     EXPECT_EQ(watcher.seen[0].text, Text("游戏保存失败。"));
@@ -113,19 +113,19 @@ TEST_F(RealBoxes, AFailedSaveOnLeavingShowsItsBoxOverTheWindow) {
 TEST_F(RealBoxes, ClosingAGameThatCannotBeSavedAsksOverTheWindow) {
     TMainForm& form = Start({kRegServerArgument}).Main();
     const struct {
-        QMessageBox::StandardButton answer;
+        platform::MbResult answer;
         bool closes;
-    } kAnswers[] = {{QMessageBox::No, false}, {QMessageBox::Yes, true}};
+    } kAnswers[] = {{platform::MbResult::No, false}, {platform::MbResult::Yes, true}};
     for (const auto& c : kAnswers) {
         BlockTheGamesFile(*form.Table());
         modal_.Reset();
         modal_.ThenExitWindow(true);
         BoxWatcher watcher({c.answer});
-        EXPECT_EQ(form.FormClose(), c.closes) << c.answer;
-        ASSERT_EQ(watcher.seen.size(), 1u) << c.answer;
-        EXPECT_TRUE(watcher.seen[0].text.contains("Blocked/game.cmj")) << c.answer;
-        EXPECT_TRUE(watcher.seen[0].onScreen) << c.answer;
-        EXPECT_EQ(watcher.seen[0].owner, &form.Window()) << c.answer;
+        EXPECT_EQ(form.FormClose(), c.closes) << c.closes;
+        ASSERT_EQ(watcher.seen.size(), 1u) << c.closes;
+        EXPECT_TRUE(watcher.seen[0].text.contains("Blocked/game.cmj")) << c.closes;
+        EXPECT_TRUE(watcher.seen[0].onScreen) << c.closes;
+        EXPECT_EQ(watcher.seen[0].owner, &form.Window()) << c.closes;
     }
 }
 

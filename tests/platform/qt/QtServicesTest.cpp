@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
+#include "platform/qt/GameMessageBox.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtGameWindow.h"
 #include "platform/qt/QtMessageBoxes.h"
@@ -24,27 +25,28 @@ namespace {
 struct SeenBox {
     QString text;
     QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    QStringList buttonTexts;  // in the order of the standard buttons' values
+    MbIcon icon = MbIcon::None;
+    std::vector<MbResult> answers;  // the buttons, in their order on the box
+    MbResult defaultAnswer = MbResult::Ok;
+    QStringList buttonTexts;  // in the same order
     QWidget* owner = nullptr;
 };
 
 // Shows `request` and, once the box is up, writes down what it shows and lets `answer` act on it.
 MbResult ShowAndAnswer(const MessageBoxRequest& request, SeenBox& seen,
-                       const std::function<void(QMessageBox&)>& answer) {
+                       const std::function<void(GameMessageBox&)>& answer) {
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = dynamic_cast<GameMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        seen.text = box->text();
+        seen.text = box->TextView().Text();
         seen.caption = box->windowTitle();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        if (box->defaultButton()) seen.defaultButton = box->standardButton(box->defaultButton());
-        for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes,
-                                              QMessageBox::No})
-            if (box->button(b)) seen.buttonTexts << box->button(b)->text();
+        seen.icon = box->Icon();
+        seen.defaultAnswer = box->DefaultAnswer();
+        for (MbResult b : {MbResult::Ok, MbResult::Yes, MbResult::No})
+            if (QPushButton* button = box->Button(b)) {
+                seen.answers.push_back(b);
+                seen.buttonTexts << button->text();
+            }
         seen.owner = box->parentWidget();
         answer(*box);
     });
@@ -56,24 +58,24 @@ TEST(QtMessageBoxes, ShowsGbkTextsAndAnswersTheButtonClicked) {
     MessageBoxRequest request{"\xC8\xB7\xB6\xA8\xD2\xAA\xBD\xFB\xD6\xB9\xC2\xF0\xA3\xBF",
                               "\xCC\xE1\xCA\xBE\xD0\xC5\xCF\xA2", MbIcon::Question,
                               MbButtons::YesNo, MbResult::No};
-    MbResult result = ShowAndAnswer(request, seen, [](QMessageBox& box) {
-        box.button(QMessageBox::Yes)->click();
+    MbResult result = ShowAndAnswer(request, seen, [](GameMessageBox& box) {
+        box.Button(MbResult::Yes)->click();
     });
     EXPECT_EQ(result, MbResult::Yes);
     EXPECT_EQ(seen.text, QString::fromUtf8(u8"确定要禁止吗？"));
     EXPECT_EQ(seen.caption, QString::fromUtf8(u8"提示信息"));
-    EXPECT_EQ(seen.icon, QMessageBox::Question);
-    EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
-    EXPECT_EQ(seen.defaultButton, QMessageBox::No);
+    EXPECT_EQ(seen.icon, MbIcon::Question);
+    EXPECT_EQ(seen.answers, (std::vector<MbResult>{MbResult::Yes, MbResult::No}));
+    EXPECT_EQ(seen.defaultAnswer, MbResult::No);
 }
 
 TEST(QtMessageBoxes, EscapeOnAYesNoBoxAnswersNo) {
     SeenBox seen;
     MessageBoxRequest request{"?", "c", MbIcon::Question, MbButtons::YesNo, MbResult::Yes};
-    MbResult result = ShowAndAnswer(request, seen, [](QMessageBox& box) {
+    MbResult result = ShowAndAnswer(request, seen, [](GameMessageBox& box) {
         QTest::keyClick(&box, Qt::Key_Escape);
     });
-    EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
+    EXPECT_EQ(seen.defaultAnswer, MbResult::Yes);
     EXPECT_EQ(result, MbResult::No);
 }
 
@@ -81,11 +83,11 @@ TEST(QtMessageBoxes, OkBoxAnswersOk) {
     SeenBox seen;
     MessageBoxRequest request{"\xB4\xE4\xC1\xEB\xD2\xD1\xBE\xAD\xD4\xCB\xD0\xD0.",
                               "\xB4\xE4\xC1\xEB", MbIcon::Information};
-    MbResult result = ShowAndAnswer(request, seen, [](QMessageBox& box) { box.close(); });
+    MbResult result = ShowAndAnswer(request, seen, [](GameMessageBox& box) { box.close(); });
     EXPECT_EQ(result, MbResult::Ok);
     EXPECT_EQ(seen.text, QString::fromUtf8(u8"翠岭已经运行."));
-    EXPECT_EQ(seen.icon, QMessageBox::Information);
-    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+    EXPECT_EQ(seen.icon, MbIcon::Information);
+    EXPECT_EQ(seen.answers, std::vector<MbResult>{MbResult::Ok});
 }
 
 // Every kind of box the game raises speaks Chinese, whatever the desktop's language; the
@@ -107,7 +109,7 @@ TEST(QtMessageBoxes, EachKindOfBoxHasChineseButtonsAndItsCaption) {
         SeenBox seen;
         MessageBoxRequest request{"?", kind.gbkCaption, MbIcon::Information, kind.buttons,
                                   MbResult::Yes};
-        ShowAndAnswer(request, seen, [](QMessageBox& box) { box.close(); });
+        ShowAndAnswer(request, seen, [](GameMessageBox& box) { box.close(); });
         EXPECT_EQ(seen.buttonTexts, kind.texts);
         EXPECT_EQ(seen.caption, kind.caption);
     }
@@ -126,7 +128,7 @@ TEST(QtMessageBoxes, ABoxForTheMainWindowStandsOverTheGameWindow) {
     SeenBox seen;
     MessageBoxRequest request{"?", "c", MbIcon::Information};
     request.owner = MbOwner::MainWindow;
-    ShowAndAnswer(request, seen, [](QMessageBox& box) { box.close(); });
+    ShowAndAnswer(request, seen, [](GameMessageBox& box) { box.close(); });
     EXPECT_EQ(seen.owner, &game);
 }
 
@@ -156,7 +158,7 @@ TEST(QtMessageBoxes, ABoxStandsOverAShownWindowOrOnItsOwn) {
         bool onScreen = false;
         MessageBoxRequest request{"?", "c", MbIcon::Information};
         request.owner = c.owner;
-        ShowAndAnswer(request, seen, [&](QMessageBox& box) {
+        ShowAndAnswer(request, seen, [&](GameMessageBox& box) {
             onScreen = box.isVisible();
             box.close();
         });
@@ -171,7 +173,7 @@ TEST(QtMessageBoxes, TheRepeatsOfAHeldKeyDoNotAnswerTheBox) {
     SeenBox seen;
     bool openAfterRepeats = false;
     MessageBoxRequest request{"?", "c", MbIcon::Question, MbButtons::YesNo, MbResult::Yes};
-    const MbResult result = ShowAndAnswer(request, seen, [&](QMessageBox& box) {
+    const MbResult result = ShowAndAnswer(request, seen, [&](GameMessageBox& box) {
         QWidget* focused = box.focusWidget() ? box.focusWidget() : &box;
         for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress, QEvent::KeyRelease,
                                   QEvent::KeyPress}) {

@@ -1,0 +1,1 @@
+Memo1(new QTextEdit(this)), Memo2(new QPlainTextEdit(this)) {

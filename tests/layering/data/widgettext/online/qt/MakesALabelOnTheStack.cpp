@@ -1,0 +1,4 @@
+void Show() {
+    QLabel label(text);
+    QLabel other;
+}

@@ -1,0 +1,1 @@
+void Tip(QWidget* w) { w->setToolTip(FromGbk(name)); }

@@ -1,0 +1,1 @@
+    setWindowTitle(platform::FromGbk("with " + peer));

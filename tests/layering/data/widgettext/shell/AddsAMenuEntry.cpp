@@ -1,0 +1,1 @@
+QAction* action = PopupMenu1->addAction(FromGbk(m.caption));

@@ -1,0 +1,2 @@
+class LinkLabel : public QLabel {
+};

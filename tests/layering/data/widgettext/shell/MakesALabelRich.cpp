@@ -1,0 +1,1 @@
+    Label1->setTextFormat(Qt::RichText);

@@ -1,0 +1,1 @@
+void Warn() { QMessageBox::warning(nullptr, "c", text); }
