@@ -16,6 +16,7 @@
 #include "tests/online/ServerBench.h"
 #include "tests/online/LinkPlayer.h"
 #include "tests/online/TableCompare.h"
+#include "tools/testserver/LobbyHostileCases.h"
 #include "tools/testserver/TestServer.h"
 #include "ui/DxGameChatWnd.h"
 #include "ui/DxLinkLabel.h"
@@ -266,6 +267,30 @@ TEST(EndToEnd, EveryHostileCaseOfTheLinkAndTheLogin) {
                 break;
         }
     }
+}
+
+// Texts that read as markup reach the boxes and the link dialog byte for byte, in the order
+// sent: the windows that show them are plain (the shell's tests show them there).
+TEST(EndToEnd, AServersMarkupReachesTheBoxesAsSent) {
+    ServerOptions options;
+    options.hostileCase = "markup-texts";
+    ServerBench s(options);
+    OnlineBench& b = *s.bench;
+    b.LogInAs("tester", "secret");
+    ASSERT_TRUE(Pump([&] { return s.Online(); }));
+    std::vector<std::string> boxes;
+    std::vector<LinkNotice> links;
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& [id, payload] : b.TakeNotices()) {
+            if (id == WM_NOTICEMSG) boxes.push_back(payload);
+            if (id == WM_LINKDLGMSG) links.push_back(UnpackLinkNotice(payload));
+        }
+        return !links.empty();
+    }));
+    EXPECT_EQ(boxes, testserver::MarkupBoxTexts());
+    EXPECT_EQ(links[0].text, "<img src=\"/dev/zero\">看看");
+    EXPECT_EQ(links[0].caption, "<b>点这里</b>");
+    EXPECT_TRUE(s.Online());
 }
 
 TEST(EndToEnd, EveryHostileCaseOfTheSignUpChannel) {

@@ -1,8 +1,10 @@
 // The program's own message boxes through the real Qt boxes: a damaged saved game named on the
 // command line, a save that fails on leaving, and a close of a game that cannot be saved each
 // put a visible box with its text over the shown main window.
-#include <QPushButton>
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -14,10 +16,15 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "online/GameMsgServer.h"
+#include "online/qt/TalkForm.h"
 #include "platform/qt/GameMessageBox.h"
 #include "platform/qt/QtGameWindow.h"
 #include "platform/qt/QtGbk.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "shell/LinkDlgForm.h"
+#include "shell/LinkLabel.h"
+#include "shell/LobbyPanes.h"
 #include "shell/ShellForms.h"
 
 namespace shelltest {
@@ -126,6 +133,52 @@ TEST_F(RealBoxes, ClosingAGameThatCannotBeSavedAsksOverTheWindow) {
         EXPECT_TRUE(watcher.seen[0].text.contains("Blocked/game.cmj")) << c.closes;
         EXPECT_TRUE(watcher.seen[0].onScreen) << c.closes;
         EXPECT_EQ(watcher.seen[0].owner, &form.Window()) << c.closes;
+    }
+}
+
+// What a server sends shows in the real windows as its characters: a server box, the link
+// dialog's text and caption, an incoming talk line and its window's title.  Nothing of it is
+// read as markup, no link is made of it, nothing it names is loaded (a `/dev/zero` picture would
+// never return).
+TEST_F(RealBoxes, AServersTextsShowAsTheirCharactersInEveryWindow) {
+    TMainForm& form = Start({kRegServerArgument}).Main();
+    const std::string kTexts[] = {
+        "\xCD\xBC\xC6\xAC<img src=\"/dev/zero\">\xB2\xE2\xCA\xD4",  // 图片…测试
+        "<a href=\"file:///etc/passwd\">x</a>",
+        "<b>b</b> &lt; <",
+        "<style>p { font-size: 200px }</style>x",
+    };
+    for (const std::string& text : kTexts) {
+        BoxWatcher watcher({platform::MbResult::Ok});
+        form.Table()->OnGameMsg(Encode(ScMessageBox{text}).data());
+        ProcessEvents();
+        ASSERT_EQ(watcher.seen.size(), 1u) << text;
+        EXPECT_EQ(watcher.seen[0].text, platform::FromGbk(text));
+
+        QString linkText, linkCaption;
+        modal_.Then([&](QDialog& dialog) {
+            auto& link = dynamic_cast<TLinkDlgForm&>(dialog);
+            linkText = link.Label1->text();
+            linkCaption = link.Label2->text();
+            EXPECT_EQ(link.Label1->textFormat(), Qt::PlainText) << text;
+            EXPECT_EQ(link.Label2->textFormat(), Qt::PlainText) << text;
+            return QDialog::Accepted;
+        });
+        const std::string caption = text.substr(0, 29);  // the field holds 29 bytes
+        form.Table()->OnGameMsg(Encode(ScLinkNotice{text, caption, "http://example.com/"}).data());
+        ProcessEvents();
+        EXPECT_EQ(linkText, platform::FromGbk(text));
+        EXPECT_EQ(linkCaption, platform::FromGbk(caption));
+
+        const std::string sender = text.substr(0, 20);
+        form.Table()->OnGameMsg(Encode(ScTalk{sender, text, false}).data());
+        const TTalkForm* talk = form.LobbyPanes()->FindTalk(sender);
+        ASSERT_NE(talk, nullptr) << text;
+        EXPECT_TRUE(talk->Memo1->toPlainText().contains(platform::FromGbk("[" + sender + "]说: " + text)))
+            << talk->Memo1->toPlainText().toStdString();
+        ASSERT_TRUE(talk->windowHandle());
+        EXPECT_EQ(talk->windowHandle()->title(), platform::FromGbk("与 " + sender + " 交谈中..."));
+        form.LobbyPanes()->TalkClosed(sender);
     }
 }
 

@@ -248,6 +248,8 @@ const std::vector<HostileCase> kCases = {
      HostileOutcome::kIgnored, LobbyTextsUnterminated, "lobby texts without a terminator"},
     {"lobby-floods", HostileWhen::kAfterLogin, Delivery::kWhole, false, HostileOutcome::kIgnored,
      LobbyFloods, "endless users and rooms, talk from twenty senders"},
+    {"markup-texts", HostileWhen::kAfterLogin, Delivery::kWhole, false, HostileOutcome::kHandled,
+     MarkupTexts, "boxes, a notice, a link notice and a talk line whose texts read as markup"},
     {"table-records-in-lobby", HostileWhen::kAfterLogin, Delivery::kWhole, false,
      HostileOutcome::kIgnored, TableRecordsInLobby, "a deal, a turn and a hand end before sitting down"},
     {"seats-out-of-range", HostileWhen::kSeatedMidHand, Delivery::kWhole, false,

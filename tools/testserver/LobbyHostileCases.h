@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testserver {
 
@@ -13,5 +14,12 @@ std::string LobbyRecordsOutOfOrder();
 std::string LobbyTextsUnterminated();
 // 4,200 users, 300 rooms and talk from 20 senders.
 std::string LobbyFloods();
+
+// Texts that read as markup (a picture of /dev/zero, a link to a local file, tags, entities, a
+// style block, a 127-character address): server boxes, a notice, a link notice and a talk line,
+// each to be shown as its characters.
+std::string MarkupTexts();
+// The texts of its server boxes and notice, in the order they are sent.
+std::vector<std::string> MarkupBoxTexts();
 
 }  // namespace testserver
