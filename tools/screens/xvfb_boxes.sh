@@ -40,44 +40,13 @@ finish() {
 }
 trap finish EXIT
 
-fail() {
-    shot "failed_$1"
-    echo "$2" >&2
-    exit 1
-}
-
 rm -rf "$out"
 mkdir -p "$out/config"
 cp -a "$build/game" "$game"
 rm -rf "$game/Save"
 
 start_xvfb 80 89
-if [[ $desktop == openbox ]]; then
-    openbox >"$out/openbox.log" 2>&1 &
-    wm_pid=$!
-    sleep 1
-fi
-
-# The id of the first shown window whose title matches, waiting up to `limit` seconds.
-wait_window() {
-    local pattern=$1 limit=$2 start=$SECONDS id
-    while ((SECONDS - start < limit)); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.3
-    done
-    return 1
-}
-
-# Waits up to `limit` seconds until no shown window's title matches.
-wait_gone() {
-    local pattern=$1 limit=$2 start=$SECONDS
-    while ((SECONDS - start < limit)); do
-        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
-        sleep 0.3
-    done
-    return 1
-}
+[[ $desktop == openbox ]] && start_openbox
 
 # The exit window: a shown window of the exit window's size (it has no title).
 exit_window() {

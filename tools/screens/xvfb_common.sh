@@ -31,6 +31,41 @@ start_xvfb() {
     return 1
 }
 
+# With a window manager: starts openbox on the display and sets wm_pid.
+start_openbox() {
+    openbox >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+}
+
+# A screenshot of what went wrong, the reason, and the script ends.
+fail() {
+    shot "failed_$1"
+    echo "$2" >&2
+    exit 1
+}
+
+# The id of the first shown window whose title matches, waiting up to `limit` seconds.
+wait_window() {
+    local pattern=$1 limit=$2 start=$SECONDS id
+    while ((SECONDS - start < limit)); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.3
+    done
+    return 1
+}
+
+# Waits up to `limit` seconds until no shown window's title matches.
+wait_gone() {
+    local pattern=$1 limit=$2 start=$SECONDS
+    while ((SECONDS - start < limit)); do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.3
+    done
+    return 1
+}
+
 shot() {
     import -window root "$out/$1.png"
     echo "wrote $out/$1.png"

@@ -37,20 +37,19 @@ std::string Filled(int type, int from) {
 
 }  // namespace
 
+// Three boxes and the link dialog: as many as wait in the client's queue at once.
 std::vector<std::string> MarkupBoxTexts() {
     return {
         "图片<img src=\"/dev/zero\">测试",
-        "<a href=\"file:///etc/passwd\">点这里打开程序</a>",
-        "<b>b</b> &lt; a < b <style>p { font-size: 200px }</style>",
+        "<a href=\"file:///etc/passwd\">点这里打开程序</a> <b>b</b> &lt; a < b <style>p { font-size: 200px }</style>",
         "http://www.example.com/" + std::string(104, 'a'),
     };
 }
 
 std::string MarkupTexts() {
     const std::vector<std::string> boxes = MarkupBoxTexts();
-    std::string b;
-    for (std::size_t i = 0; i < boxes.size(); i++)
-        b += i == 2 ? Bytes(Encode(ScNotice{boxes[i]})) : Bytes(Encode(ScMessageBox{boxes[i]}));
+    std::string b = Bytes(Encode(ScMessageBox{boxes[0]})) + Bytes(Encode(ScNotice{boxes[1]})) +
+                    Bytes(Encode(ScMessageBox{boxes[2]}));
     b += Bytes(Encode(ScLinkNotice{"<img src=\"/dev/zero\">看看", "<b>点这里</b>", "file:///etc/passwd"}));
     ScTalk talk;
     talk.sender = "<b>peer</b>";

@@ -16,8 +16,8 @@ std::string LobbyTextsUnterminated();
 std::string LobbyFloods();
 
 // Texts that read as markup (a picture of /dev/zero, a link to a local file, tags, entities, a
-// style block, a 127-character address): server boxes, a notice, a link notice and a talk line,
-// each to be shown as its characters.
+// style block) and a 127-character address: two server boxes, a notice, a link notice and a
+// talk line, each to be shown as its characters.
 std::string MarkupTexts();
 // The texts of its server boxes and notice, in the order they are sent.
 std::vector<std::string> MarkupBoxTexts();
