@@ -1,9 +1,10 @@
 // The lobby under the mouse and the keyboard: seat clicks and the seat request, the automatic
 // seat search, the user menu of a seated player, the buttons, the room chat input line, and
 // the table-partner preferences dialog with the record that tells the server.
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 #include "engine/Mj.h"
 #include "graphics/FrameDialogs.h"
@@ -40,13 +41,16 @@ void ShowInfo(const char* gbkText) {
     info->Show();
 }
 
-// A whole decimal number (an optional '-' and digits only).
+// A whole decimal number: an optional '-' and at least one digit, nothing else (no '+', no
+// blanks), within the range of int.  Anything else is not a number; a number too large for
+// int is not taken cut down to 32 bits.
 bool ParseNumber(const std::string& text, int* value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || end == text.c_str()) return false;
-    *value = static_cast<int>(v);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    int parsed = 0;
+    const std::from_chars_result r = std::from_chars(first, last, parsed, 10);
+    if (r.ec != std::errc() || r.ptr != last) return false;
+    *value = parsed;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Gbk.h"
+#include "platform/qt/QtFont.h"
 
 inline QString FromGbk(std::string_view gbk) {
     return QString::fromStdString(platform::GbkToUtf8(gbk));
@@ -15,10 +16,5 @@ inline QString FromGbk(std::string_view gbk) {
 
 inline std::string ToGbk(const QString& text) { return platform::Utf8ToGbk(text.toStdString()); }
 
-// The windows' font, "宋体" as this system has it, `pixels` high.
-inline QFont ShellFont(int pixels) {
-    QFont font;
-    font.setFamilies({QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei Sharp")});
-    font.setPixelSize(pixels);
-    return font;
-}
+// The windows' font, "宋体" as this system has it, `pixels` high (platform/qt/QtFont.h).
+inline QFont ShellFont(int pixels) { return platform::WindowFont(pixels); }

@@ -233,6 +233,119 @@ TEST_F(NetRoomTest, ADialogNumberOutOfRangeStopsAndSendsNothing) {
     EXPECT_EQ(bench.Boxes().Last().text, "输入的不是数字");
 }
 
+namespace {
+
+// A text of the dialog's number boxes and what it is: a number within int's range (an
+// optional '-' and digits, nothing else) or not a number.
+struct NumberText {
+    const char* text;
+    bool number;
+    int value;
+};
+constexpr NumberText kNumberTexts[] = {
+    {"0", true, 0},
+    {"7", true, 7},
+    {"-0", true, 0},
+    {"007", true, 7},
+    {"-200", true, -200},
+    {"30", true, 30},
+    {"100", true, 100},
+    {"101", true, 101},
+    {"2147483647", true, 2147483647},
+    {"-2147483648", true, -2147483647 - 1},
+    {"2147483648", false, 0},
+    {"-2147483649", false, 0},
+    {"4294967296", false, 0},
+    {"99999999999999", false, 0},
+    {"-99999999999999", false, 0},
+    {"99999999999999999999999999", false, 0},
+    {"", false, 0},
+    {"-", false, 0},
+    {"--5", false, 0},
+    {"+5", false, 0},
+    {" 5", false, 0},
+    {"\t5", false, 0},
+    {"5 ", false, 0},
+    {"1-2", false, 0},
+    {"abc", false, 0},
+    {"12a", false, 0},
+    {"0x10", false, 0},
+    {"1e2", false, 0},
+    {"3.5", false, 0},
+};
+
+}  // namespace
+
+// The score limits take any number within int's range and nothing else: a text outside it is
+// not a number, as letters are (its switch off, "输入的不是数字", nothing sent); it is never
+// kept cut down to 32 bits.
+TEST_F(NetRoomTest, AScoreLimitTakesANumberWithinIntsRangeAndRefusesAnyOtherText) {
+    for (int which = 1; which <= 2; which++) {
+        for (const NumberText& n : kNumberTexts) {
+            SCOPED_TRACE("limit " + std::to_string(which) + " \"" + n.text + "\"");
+            room->LIMITSCORE1 = room->LIMITSCORE2 = 0;
+            room->LIMITSCORE1RATE = room->LIMITSCORE2RATE = 777;
+            TablePrefsFields f;
+            (which == 1 ? f.limit1 : f.limit2) = true;
+            (which == 1 ? f.limit1Text : f.limit2Text) = n.text;
+            const std::size_t boxes = bench.Boxes().Shown().size();
+            EXPECT_EQ(room->TakeRoomPrefs(f), n.number);
+            const std::uint8_t flag = which == 1 ? room->LIMITSCORE1 : room->LIMITSCORE2;
+            const int value = which == 1 ? room->LIMITSCORE1RATE : room->LIMITSCORE2RATE;
+            const auto sent = Sent();
+            if (n.number) {
+                EXPECT_EQ(flag, 1);
+                EXPECT_EQ(value, n.value);
+                EXPECT_EQ(bench.Boxes().Shown().size(), boxes);
+                ASSERT_EQ(sent.size(), 1u);
+                CsTablePrefs prefs;
+                ASSERT_TRUE(Decode(sent[0].data(), &prefs));
+                EXPECT_EQ(which == 1 ? prefs.limit1 : prefs.limit2, true);
+                EXPECT_EQ(which == 1 ? prefs.value1 : prefs.value2, n.value);
+            } else {
+                EXPECT_EQ(flag, 0);
+                EXPECT_EQ(value, 777);
+                ASSERT_EQ(bench.Boxes().Shown().size(), boxes + 1);
+                EXPECT_EQ(bench.Boxes().Last().text, "输入的不是数字");
+                EXPECT_TRUE(sent.empty());
+            }
+        }
+    }
+}
+
+// The escape rate is a number first, then 0 to 100: a text outside int's range is not a number
+// ("输入的不是数字"), a number outside 0 to 100 is out of range ("逃跑率为0-100的数").
+TEST_F(NetRoomTest, AnEscapeRateIsANumberWithinIntsRangeThenZeroToAHundred) {
+    for (const NumberText& n : kNumberTexts) {
+        SCOPED_TRACE(std::string("\"") + n.text + "\"");
+        room->ESCAPE = 0;
+        room->ESCAPERATE = 77;
+        TablePrefsFields f;
+        f.escape = true;
+        f.escapeText = n.text;
+        const bool taken = n.number && n.value >= 0 && n.value <= 100;
+        const std::size_t boxes = bench.Boxes().Shown().size();
+        EXPECT_EQ(room->TakeRoomPrefs(f), taken);
+        const auto sent = Sent();
+        if (taken) {
+            EXPECT_EQ(room->ESCAPE, 1);
+            EXPECT_EQ(room->ESCAPERATE, n.value);
+            EXPECT_EQ(bench.Boxes().Shown().size(), boxes);
+            ASSERT_EQ(sent.size(), 1u);
+            CsTablePrefs prefs;
+            ASSERT_TRUE(Decode(sent[0].data(), &prefs));
+            EXPECT_TRUE(prefs.limitEscapes);
+            EXPECT_EQ(prefs.maxEscapeRate, n.value);
+        } else {
+            EXPECT_EQ(room->ESCAPE, 0);
+            EXPECT_EQ(room->ESCAPERATE, 77);
+            ASSERT_EQ(bench.Boxes().Shown().size(), boxes + 1);
+            EXPECT_EQ(bench.Boxes().Last().text, n.number ? "逃跑率为0-100的数" : "输入的不是数字");
+            EXPECT_TRUE(sent.empty());
+        }
+    }
+}
+
 // Enter sends the typed line through the flood gate; an empty line and a second line within
 // three seconds are refused in red.
 TEST_F(NetRoomTest, TheRoomChatInputGoesThroughTheFloodGate) {

@@ -1,23 +1,30 @@
 // The lobby's Qt side: the user list drawn from the lobby's rows with its colours and sort
 // arrow, the talk windows (one per peer, at most 16, gone when closed), the private line's
-// 100-byte record, the room list's single check, the table-partner dialog's fields.
+// 100-byte record, the room list's single check, the table-partner dialog's fields and its rows
+// laid out in the windows' font.
 #include <QApplication>
 #include <QCheckBox>
-#include <QHeaderView>
-#include <QMenu>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "online/GameMsgServer.h"
 #include "online/Lobby.h"
@@ -182,6 +189,77 @@ TEST_F(LobbyPanesTest, TheTablePartnerDialogReadsBackWhatItWasFilledWith) {
     form.CheckBox5->setChecked(true);
     QTest::keyClicks(form.Edit3, "-40");
     EXPECT_EQ(form.Edit3->text(), "-40");
+}
+
+// Each row of the group box reads as one line, in the windows' font: the check box's caption,
+// then its box, then the label that ends the sentence, none drawn over another.  The widths are
+// the texts' own in that font (the caption's text rectangle and the check box's size hint),
+// measured against the places the controls were given.
+TEST_F(LobbyPanesTest, TheTablePartnerDialogsRowsReadAsOneLineWithoutOverlap) {
+    TNetSetForm form;
+    form.show();
+    QApplication::processEvents();
+    const QFontInfo font(form.CheckBox3->font());
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_TRUE(font.family() == "AR PL UMing CN" || font.family() == "WenQuanYi Zen Hei Sharp")
+        << font.family().toStdString();
+
+    const struct {
+        QCheckBox* check;
+        QWidget* control;
+        QLabel* label;
+        const char* sentence;
+    } rows[] = {{form.CheckBox1, nullptr, nullptr, "接受其他玩家的邀请"},
+                {form.CheckBox2, form.ComboBox1, form.Label1, "不与IP地址前 位相同的玩家游戏"},
+                {form.CheckBox3, form.Edit1, form.Label3, "不与逃跑率大于 %的玩家游戏"},
+                {form.CheckBox4, form.Edit2, form.Label2, "不与积分和自己相差 的玩家游戏"},
+                {form.CheckBox5, form.Edit3, form.Label4, "不与积分低于 的玩家游戏"}};
+    const QRect inside = form.GroupBox1->contentsRect();
+    std::vector<QWidget*> placed;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.sentence);
+        QString read = row.check->text();
+        if (row.label) read += " " + row.label->text();
+        EXPECT_EQ(read.toStdString(), FromGbk(row.sentence).toStdString());
+
+        // The caption's text rectangle, from the style's contents rectangle and the text width.
+        QStyleOptionButton option;
+        option.initFrom(row.check);
+        option.text = row.check->text();
+        const QRect contents =
+            row.check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, row.check);
+        const int captionRight = row.check->x() + contents.left() +
+                                 row.check->fontMetrics().horizontalAdvance(row.check->text());
+        const int hintRight = row.check->x() + row.check->sizeHint().width();
+        EXPECT_GE(row.check->width(), row.check->sizeHint().width()) << "caption cut off";
+        EXPECT_GE(row.check->height(), row.check->sizeHint().height()) << "caption cut off";
+        placed.push_back(row.check);
+        int right = std::max(captionRight, hintRight);
+        if (row.control) {
+            EXPECT_LE(captionRight, row.control->x());
+            EXPECT_LE(hintRight, row.control->x());
+            EXPECT_LT(row.control->geometry().right(), row.label->x());
+            EXPECT_GE(row.label->width(), row.label->sizeHint().width()) << "label cut off";
+            EXPECT_GE(row.label->height(), row.label->sizeHint().height()) << "label cut off";
+            const int labelRight =
+                row.label->x() + row.label->fontMetrics().horizontalAdvance(row.label->text());
+            right = std::max(labelRight, row.label->geometry().right() + 1);
+            placed.push_back(row.control);
+            placed.push_back(row.label);
+            // One line: the three share the row's height.
+            const int middle = row.check->geometry().center().y();
+            EXPECT_NEAR(row.control->geometry().center().y(), middle, 1);
+            EXPECT_NEAR(row.label->geometry().center().y(), middle, 1);
+        }
+        EXPECT_LE(right, inside.right() + 1) << "runs past the group box";
+    }
+    // No two of the group's controls share a pixel.
+    for (std::size_t i = 0; i < placed.size(); i++)
+        for (std::size_t j = i + 1; j < placed.size(); j++)
+            EXPECT_FALSE(placed[i]->geometry().intersects(placed[j]->geometry()))
+                << placed[i]->metaObject()->className() << " " << i << " and "
+                << placed[j]->metaObject()->className() << " " << j;
+    EXPECT_TRUE(form.rect().contains(form.GroupBox1->geometry()));
 }
 
 namespace {
