@@ -21,22 +21,13 @@ out="$build/screens-boxes-$desktop"
 game="$out/game"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 [[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
-for tool in Xvfb xdotool import compare python3 chattr; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
-[[ $desktop == bare ]] || command -v openbox >/dev/null || { echo "openbox is missing" >&2; exit 1; }
-
 source "$here/xvfb_common.sh"
+need_tools Xvfb xdotool import compare python3 chattr
+[[ $desktop == bare ]] || need_tools openbox
 
-xvfb_pid=""
-wm_pid=""
-game_pid=""
 finish() {
-    set +e
     [[ -d "$game/Save" ]] && chattr -i "$game/Save" 2>/dev/null
-    stop "$game_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
+    stop_started
 }
 trap finish EXIT
 

@@ -1,6 +1,28 @@
-# What the screenshot scripts share: ending what they started, a virtual X server on the first
+# What the screenshot scripts share: the tools they need, ending what they started, a virtual X server on the first
 # free display of a range, screenshots, clicks and waiting for a still table.  Sourced; the
 # script sets `out` (the folder of its PNGs and logs) before calling these.
+
+# Ends the script when a tool it needs is missing.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+    done
+}
+
+# The processes a script starts, each by its id once started, ended by stop_started when the
+# script ends.
+xvfb_pid=""
+wm_pid=""
+game_pid=""
+server_pid=""
+stop_started() {
+    set +e
+    stop "$game_pid"
+    stop "$server_pid"
+    stop "$wm_pid"
+    stop "$xvfb_pid"
+}
 
 # Ends a process started by the script, by its id.
 stop() {

@@ -15,20 +15,10 @@ build=$(cd "${1:-build}" && pwd)
 out="$build/screens"
 game="$out/game"
 [[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
-for tool in Xvfb xdotool import compare; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
-
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_common.sh"
+need_tools Xvfb xdotool import compare
 
-xvfb_pid=""
-game_pid=""
-finish() {
-    set +e
-    stop "$game_pid"
-    stop "$xvfb_pid"
-}
-trap finish EXIT
+trap stop_started EXIT
 
 rm -rf "$out"
 mkdir -p "$out"

@@ -22,25 +22,11 @@ server="$build/tools/testserver/mj_testserver"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 [[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
 [[ -x "$server" ]] || { echo "no test server at $server: build first" >&2; exit 1; }
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
-[[ $desktop == bare ]] || command -v openbox >/dev/null || { echo "openbox is missing" >&2; exit 1; }
-
 source "$here/xvfb_common.sh"
+need_tools Xvfb xdotool import
+[[ $desktop == bare ]] || need_tools openbox
 
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-server_pid=""
-finish() {
-    set +e
-    stop "$game_pid"
-    stop "$server_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
-}
-trap finish EXIT
+trap stop_started EXIT
 
 rm -rf "$out"
 mkdir -p "$out/config" "$out/bin"
