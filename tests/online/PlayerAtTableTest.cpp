@@ -137,6 +137,13 @@ TEST_F(OnlineTable, PrivateTalkShowsAsSentOnlyWhenItWasSent) {
     EXPECT_TRUE(form.Memo1->toPlainText().contains(platform::FromGbk("[我说]: " + std::string(150, 'x'))));
     EXPECT_TRUE(form.Memo2->toPlainText().isEmpty());
 
+    // What the user types shows as its characters too, markup or not.
+    const std::string markup = "<img src=\"/dev/zero\"><a href=\"file:///etc/passwd\">x</a>";
+    form.Memo2->setPlainText(platform::FromGbk(markup));
+    form.Button1Click();
+    EXPECT_EQ(SentOfType(Game().TakeSent(), CS_TALK).size(), 1u);
+    EXPECT_TRUE(form.Memo1->toPlainText().contains(platform::FromGbk("[我说]: " + markup)));
+
     Game().Hangup();
     form.Memo1->clear();
     form.Memo2->setPlainText("hello");
