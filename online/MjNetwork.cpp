@@ -81,9 +81,9 @@ void CMj::NetStart() {
     avatarDownloads.StartThread();
 }
 
-// The connection ended: the lobby's panes and the talk windows go, the online timers stop,
-// the table is cleared, the menu closes as leaving the table closes it, and the login dialog
-// comes back with an empty password.
+// The connection ended: the lobby's panes, the talk windows and the room list go, the online
+// timers stop, the table is cleared, the menu closes as leaving the table closes it, and the
+// login dialog comes back with an empty password.
 void CMj::NetGameEnded() {
     bInfoShown = 0;
     bInviteShown = 0;
@@ -92,6 +92,7 @@ void CMj::NetGameEnded() {
     windows->ShowLobbyPanes(false);
     windows->ShowInviteList(false, 0, 0);
     windows->CloseTalkWindows();
+    windows->CloseRoomList();
     for (unsigned id : {kTimerDiscardCount, kTimerClaimCount, kTimerBlink, kTimerKeepAlive})
         Timer(id)->SetEnabled(false);
     ResetTable();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "graphics/FrameDialogs.h"
 #include "graphics/LevelTable.h"
@@ -291,7 +292,14 @@ bool QtLobbyWindows::EditTablePrefs(TablePrefsFields& fields) {
 void QtLobbyWindows::ShowRoomList() {
     TRoomListForm form(main_);
     form.Fill();
+    TRoomListForm* const outer = std::exchange(roomList_, &form);
     ShowModal(form);
+    roomList_ = outer;
+}
+
+// Its modal loop ends, and the boxes that wait for it show.
+void QtLobbyWindows::CloseRoomList() {
+    if (roomList_) roomList_->reject();
 }
 
 TTalkForm* QtLobbyWindows::FindTalk(const std::string& peer) const {

@@ -17,6 +17,7 @@ class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+class TRoomListForm;
 class TTalkForm;
 
 class QtLobbyWindows : public LobbyWindows {
@@ -36,6 +37,7 @@ public:
     void PopupPhrases(int x, int y) override;
     bool EditTablePrefs(TablePrefsFields& fields) override;
     void ShowRoomList() override;
+    void CloseRoomList() override;
     int TalkWindowCount() override { return static_cast<int>(TalkForms.size()); }
     bool AddTalkLine(const std::string& peer, const std::string& line) override;
     bool OpenTalkWindow(const std::string& peer) override;
@@ -73,4 +75,6 @@ private:
     void FillRooms();
     void FillInvites();
     QWidget* main_;
+    // The room list while it is up, else null.
+    TRoomListForm* roomList_ = nullptr;
 };

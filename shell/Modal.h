@@ -7,9 +7,14 @@
 
 class QDialog;
 
-// Shows the dialog modally (through the hook when one is installed) and answers its result; the
-// dialog counts as a modal window (platform/ModalCount.h) while it is up.
+// Shows the dialog modally (through the hook when one is installed), centred over its owner's
+// window at every showing (CentreOverOwner), and answers its result; the dialog counts as a
+// modal window (platform/ModalCount.h) while it is up.
 int ShowModal(QDialog& dialog);
+
+// Places the dialog, hidden, centred over its owner's window (the table), or on the screen
+// when the owner does not show or there is none; always on the screen.
+void CentreOverOwner(QDialog& dialog);
 
 // The hook that shows modal windows in place of their own event loop; empty: none.
 using ModalHook = std::function<int(QDialog&)>;

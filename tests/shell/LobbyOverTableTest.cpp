@@ -189,13 +189,22 @@ TEST_F(LobbyOverTableTest, TheBannerShowsTheProgramFoldersOwnPage) {
 // Message boxes and modal dialogs that stand for real ones: while one shows, the window goes
 // on taking posted notices and running its event loop, as a real modal loop lets it.  Each is
 // recorded in `texts` by its text (a box) or its kind (a dialog); `onFirst` runs inside the
-// first one up.
+// first one up, `onWindow` inside the first one whose text or kind is `onWindowOf`.  A dialog
+// stays up until the program closes it, recorded as "<kind> closed" once its loop has run,
+// or else until the person closes it with OK once nothing more happens.
 class ModalBoxes : public platform::MessageBoxes {
 public:
     ModalBoxes() {
         InstallModalHook([this](QDialog& dialog) {
+            constexpr int kStillUp = -1;  // no result yet: nothing closed the dialog
+            dialog.setResult(kStillUp);
             Up(KindOf(dialog));
-            return int{QDialog::Accepted};
+            if (dialog.result() == kStillUp) {
+                dialog.setResult(QDialog::Accepted);
+                return int{QDialog::Accepted};
+            }
+            texts.push_back(KindOf(dialog) + " closed");
+            return dialog.result();
         });
     }
     ~ModalBoxes() override { InstallModalHook(nullptr); }
@@ -213,6 +222,8 @@ public:
     int depth = 0;
     int deepest = 0;
     std::function<void()> onFirst;
+    std::string onWindowOf;
+    std::function<void()> onWindow;
 
 private:
     void Up(const std::string& what) {
@@ -220,6 +231,7 @@ private:
         depth++;
         deepest = std::max(deepest, depth);
         if (onFirst) std::exchange(onFirst, nullptr)();
+        if (onWindow && what == onWindowOf) std::exchange(onWindow, nullptr)();
         ProcessEvents();
         depth--;
     }
@@ -277,9 +289,9 @@ enum class Own { None, Question, AboutBox };
 // with the room list after it (record 112), or a command-line start's end, whose box the main
 // window shows before it closes.
 enum class Raised { None, LinkDialog, RoomRefusal, StartEnd };
-// When the connection drops: never, with the notices before anything shows, or while the
-// first window is up.
-enum class Drop { Never, BeforeAny, InFirst };
+// When the connection drops: never, with the notices before anything shows, while the first
+// window is up, or while the room list is up.
+enum class Drop { Never, BeforeAny, InFirst, InRoomList };
 
 struct QueueCase {
     const char* what;
@@ -287,9 +299,9 @@ struct QueueCase {
     Own own;
     Raised raised;
     Drop drop;
-    // The windows in the order they show: a box's text, a dialog's kind.  A box is offered once
-    // nothing is up; four notices wait, more are dropped, and the lost connection's box takes
-    // the place of the last one waiting.
+    // The windows in the order they show: a box's text, a dialog's kind ("<kind> closed" where
+    // the program closes it).  A box is offered once nothing is up; four notices wait, more are
+    // dropped, and the lost connection's box takes the place of the last one waiting.
     std::vector<std::string> shown;
 };
 
@@ -325,6 +337,8 @@ const QueueCase kQueueCases[] = {
      Raised::RoomRefusal, Drop::Never, {"服0", kRefusal, "rooms"}},
     {"the about box up, the room refusal, no drop", 0, Own::AboutBox, Raised::RoomRefusal,
      Drop::Never, {"about", kRefusal, "rooms"}},
+    {"the drop while the room list is up: the list closes, the lost box at once", 0, Own::None,
+     Raised::RoomRefusal, Drop::InRoomList, {kRefusal, "rooms", "rooms closed", kLost}},
     {"server boxes, then a command-line start's end", 2, Own::None, Raised::StartEnd,
      Drop::Never, {"服0", "服1", kStartEnd}},
     {"a full queue at a command-line start's end", 6, Own::None, Raised::StartEnd, Drop::Never,
@@ -356,7 +370,8 @@ protected:
 };
 
 // Whatever is up and however many boxes wait, one window stands at a time, the lost
-// connection's box always shows, last, and the room list never opens after a drop.
+// connection's box always shows, last, and the room list never opens after a drop; a drop
+// while it is up closes it, and the lost connection's box follows at once.
 TEST_P(MainWindowQueue, OneWindowAtATimeTheLostConnectionLast) {
     const QueueCase& c = GetParam();
     ModalBoxes modal;
@@ -366,6 +381,10 @@ TEST_P(MainWindowQueue, OneWindowAtATimeTheLostConnectionLast) {
     PostRaised(c.raised);
     if (c.drop == Drop::BeforeAny) DropConnection();
     if (c.drop == Drop::InFirst) modal.onFirst = [this] { DropConnection(); };
+    if (c.drop == Drop::InRoomList) {
+        modal.onWindowOf = "rooms";
+        modal.onWindow = [this] { DropConnection(); };
+    }
     OpenOwn(c.own);
     ProcessEvents();
     EXPECT_EQ(modal.deepest, 1);

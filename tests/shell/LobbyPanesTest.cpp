@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,34 @@ TEST_F(LobbyPanesTest, SelectingARoomChecksItAlone) {
     form.ListView1SelectItem(form.ListView1->topLevelItem(2));
     EXPECT_EQ(form.ListView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(form.ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
+}
+
+// The end of online play closes the room list in its own modal loop, as Cancel would: the
+// loop ends at once and nothing stays up; with no room list up it does nothing.
+TEST_F(LobbyPanesTest, TheEndOfOnlinePlayClosesTheRoomList) {
+    Lobby.roomList = {RoomListRow{"a"}, RoomListRow{"b"}};
+    panes.CloseRoomList();
+    bool wasUp = false;
+    QTimer::singleShot(0, [this, &wasUp] {
+        wasUp = dynamic_cast<TRoomListForm*>(QApplication::activeModalWidget()) != nullptr;
+        panes.CloseRoomList();
+    });
+    // Should the list stay, the person closes it after a while, and the test fails.
+    bool closedByHand = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&closedByHand] {
+        if (QWidget* up = QApplication::activeModalWidget()) {
+            closedByHand = true;
+            up->close();
+        }
+    });
+    guard.start(5000);
+    panes.ShowRoomList();
+    EXPECT_TRUE(wasUp);
+    EXPECT_FALSE(closedByHand);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    panes.CloseRoomList();
 }
 
 TEST_F(LobbyPanesTest, TheTablePartnerDialogReadsBackWhatItWasFilledWith) {

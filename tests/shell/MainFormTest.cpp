@@ -4,11 +4,14 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QWindow>
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -214,6 +217,69 @@ TEST_F(MainFormTest, CloseGoesThroughTheExitWindow) {
         modal_.Reset();
     }
     form.Table()->netgame = 0;
+}
+
+// The dialogs the main window shows modally stand centred over the table at every showing: the
+// exit window (closed with 取消 each time), the about box and the link dialog; between two
+// showings a window manager takes the hidden window to the screen's corner (openbox does, as
+// it lets a window go) and the main window is moved.  Each showing is read where the window
+// system has it, not where the dialog thinks it is.
+std::string Place(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+struct ReshowCase {
+    const char* what;
+    std::function<void(TMainForm&)> show;
+    std::function<QDialog*()> dialog;
+};
+
+TEST_F(MainFormTest, ModalDialogsStandCentredOverTheTableAtEveryShowing) {
+    const ReshowCase kCases[] = {
+        {"exit", [](TMainForm& form) { EXPECT_FALSE(form.FormClose()); },
+         [] { return static_cast<QDialog*>(ClostForm); }},
+        {"about", [](TMainForm& form) { form.WMSysCommand(kAboutCommand); },
+         [] { return static_cast<QDialog*>(AboutForm); }},
+        {"link",
+         [](TMainForm&) {
+             PostLinkNotice({"连接中断", "重新连接", "http://www.example.com/1"});
+             ProcessEvents();
+         },
+         [] { return static_cast<QDialog*>(LinkDlgForm); }},
+    };
+    TMainForm& form = Start({kRegServerArgument}).Main();
+    nActiveForm = 0;  // the table, not the start-mode dialog, which closes without asking
+    QWidget& table = form.Window();
+    ASSERT_TRUE(table.isVisible());
+    const QPoint tablePlaces[] = {table.pos(), table.pos(), QPoint(30, 40), QPoint(500, 100)};
+    for (const ReshowCase& c : kCases) {
+        QDialog* dialog = c.dialog();
+        ASSERT_NE(dialog, nullptr) << c.what;
+        for (int showing = 0; showing < static_cast<int>(std::size(tablePlaces)); ++showing) {
+            table.move(tablePlaces[showing]);
+            ProcessEvents();
+            if (QWindow* hidden = dialog->windowHandle()) hidden->setPosition(0, 0);
+            modal_.Reset();
+            QRect shownAt;
+            modal_.Then([&shownAt, &c](QDialog& shown) {
+                shownAt = shown.windowHandle()->geometry();
+                if (std::string(c.what) == "exit") ClickAt(shown, 270, 390);  // 取消
+                return int{QDialog::Rejected};
+            });
+            c.show(form);
+            ASSERT_EQ(modal_.shown, Args{c.what}) << c.what << " " << showing;
+            const QRect tableArea(table.mapToGlobal(QPoint(0, 0)), table.size());
+            QRect centred(QPoint(), dialog->size());
+            centred.moveTopLeft(tableArea.topLeft() +
+                                QPoint((tableArea.width() - centred.width()) / 2,
+                                       (tableArea.height() - centred.height()) / 2));
+            // Kept on the 1024 × 768 screen where the table reaches past it.
+            centred.moveLeft(std::min(centred.left(), kScreen.right() + 1 - centred.width()));
+            EXPECT_EQ(Place(shownAt), Place(centred))
+                << c.what << ", showing " << showing + 1 << ", the table at " << Place(tableArea);
+        }
+    }
 }
 
 // The exit window's OK saves an offline game on the table to its file, as leaving it does; a

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# Where the main window's modal dialogs stand in the real program under a virtual X server, on
+# a bare desktop or under a window manager, with a screenshot of each showing: an offline game
+# closed with the window's close button three times, the exit window answered with 取消 each
+# time, the main window moved before the third; then the about box (F12) three times, closed
+# with Escape, the main window moved back before the third.  Each showing must stand centred
+# over the table (the main window's inside, without its frame), read where the X server has
+# it; the script fails at the first that does not.
+#
+#   tools/screens/xvfb_exit_window.sh [build folder] [--wm]      (default: build, no window manager)
+#
+# Needs Xvfb, xdotool, xwininfo, ImageMagick (import, compare) and python3; --wm needs openbox.
+# The program runs from a scratch copy of <build>/game.  The PNGs go to
+# <build>/screens-exit-bare/ or <build>/screens-exit-openbox/.  The script ends what it started.
+set -euo pipefail
+
+build=$(cd "${1:-build}" && pwd)
+desktop=bare
+[[ "${2:-}" == --wm ]] && desktop=openbox
+out="$build/screens-exit-$desktop"
+game="$out/game"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+[[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
+for tool in Xvfb xdotool xwininfo import compare python3; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+done
+[[ $desktop == bare ]] || command -v openbox >/dev/null || { echo "openbox is missing" >&2; exit 1; }
+
+source "$here/xvfb_common.sh"
+
+xvfb_pid=""
+wm_pid=""
+game_pid=""
+finish() {
+    set +e
+    stop "$game_pid"
+    stop "$wm_pid"
+    stop "$xvfb_pid"
+}
+trap finish EXIT
+
+fail() {
+    shot "failed_$1"
+    echo "$2" >&2
+    exit 1
+}
+
+rm -rf "$out"
+mkdir -p "$out/config"
+cp -a "$build/game" "$game"
+rm -rf "$game/Save"
+
+start_xvfb 60 69
+if [[ $desktop == openbox ]]; then
+    openbox >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+fi
+
+# The id of the first shown window whose title matches, waiting up to `limit` seconds.
+wait_window() {
+    local pattern=$1 limit=$2 start=$SECONDS id
+    while ((SECONDS - start < limit)); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.3
+    done
+    return 1
+}
+
+# The exit window: a shown window of the exit window's size (it has no title).
+exit_window() {
+    local start=$SECONDS id
+    while ((SECONDS - start < 10)); do
+        for id in $(xdotool search --onlyvisible --classname mahjong 2>/dev/null || true); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            ((WIDTH == 330 && HEIGHT == 431)) && { echo "$id"; return 0; }
+        done
+        sleep 0.3
+    done
+    return 1
+}
+
+# "x y width height" of a window's inside on the screen, as the X server has it (xdotool adds
+# a window manager's frame to a framed window's place).
+inside() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# The window stands centred over the table, or the script fails with a screenshot named `tag`.
+check_centred() {
+    local win=$1 tag=$2 name=$3 tx ty tw th x y w h
+    read -r tx ty tw th < <(inside "$table")
+    read -r x y w h < <(inside "$win")
+    local want_x=$((tx + (tw - w) / 2)) want_y=$((ty + (th - h) / 2))
+    echo "$name: at $x,$y (${w}x$h), the table at $tx,$ty (${tw}x$th): centred is $want_x,$want_y"
+    ((x == want_x && y == want_y)) || fail "$tag" "$name does not stand centred over the table"
+}
+
+start_game() {
+    (cd "$game" && XDG_CONFIG_HOME="$out/config" SDL_AUDIODRIVER=dummy \
+        exec ./mahjong "$@" >>"$out/game.log" 2>&1) &
+    game_pid=$!
+}
+
+# Return on the start notice, sent to its window, then the key let go (see xvfb_boxes.sh).
+pass_notice() {
+    local notice
+    notice=$(wait_window '游戏公告' 30) || fail notice "the start notice did not show"
+    sleep 1
+    xdotool key --window "$notice" Return 2>/dev/null || true
+    sleep 1
+    xdotool keyup Return
+}
+
+# Moves the main window so that its inside stands at (x, y).
+move_table() {
+    xdotool windowmove "$table" "$1" "$2"
+    sleep 1
+    local tx ty tw th
+    read -r tx ty tw th < <(inside "$table")
+    if ((tx != $1 || ty != $2)); then
+        # A window manager moves the frame there: the inside lands lower and to the right.
+        xdotool windowmove "$table" "$(($1 * 2 - tx))" "$(($2 * 2 - ty))"
+        sleep 1
+    fi
+}
+
+echo "== an offline game on the table"
+start_game
+pass_notice
+table=$(wait_window 'v4.2' 30) || fail table "the main window did not show"
+sleep 4
+click "$table" 400 298   # 单机游戏
+sleep 2
+click "$table" 492 297   # the first slot's 新游戏
+sleep 2
+# A window manager gives the clicked window the keyboard; on a bare desktop it is given here.
+[[ $desktop == bare ]] && xdotool windowfocus --sync "$table"
+xdotool type --delay 100 Ada
+click "$table" 432 532   # 确定
+sleep 5
+wait_still 60 || fail turn "the table never waited for the user"
+
+echo "== closed three times, 取消 each time"
+for showing in 1 2 3; do
+    [[ $showing == 3 ]] && move_table 40 30
+    python3 "$here/close_window.py" "$table"
+    exitwin=$(exit_window) || fail "exit_$showing" "the exit window did not show"
+    sleep 1
+    shot "0${showing}_exit_window"
+    check_centred "$exitwin" "exit_$showing" "exit window, showing $showing"
+    click "$exitwin" 270 390   # 取消
+    sleep 1.5
+    kill -0 "$game_pid" 2>/dev/null || fail "exit_$showing" "the program ended on 取消"
+done
+
+echo "== the about box three times, closed with Escape"
+for showing in 1 2 3; do
+    [[ $showing == 3 ]] && move_table 112 84
+    # The key goes to the window with the keyboard (a key sent to the window itself is not
+    # taken once a box has been up on a bare desktop).
+    if [[ $desktop == bare ]]; then xdotool windowfocus --sync "$table"; else xdotool windowactivate --sync "$table"; fi
+    xdotool key F12
+    about=$(wait_window '^关于翠岭$' 10) || fail "about_$showing" "the about box did not show"
+    sleep 1
+    shot "0$((showing + 3))_about_box"
+    check_centred "$about" "about_$showing" "about box, showing $showing"
+    xdotool key Escape   # the box has the keyboard
+    sleep 1.5
+done
+echo "done"

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The connection lost while the room list is up, in the real program under a virtual X server,
+# on a bare desktop or under a window manager, with a screenshot of each step: the login
+# dialog's login at the loopback test server, the lobby, a double click on the room that
+# refuses everyone (its refusal, answered with Return, brings up the room list "请选择房间进入"),
+# then the server ended.  The room list must close at once and the lost connection's box show
+# over the login dialog; once the box is answered, the room list must not come back.  The
+# script fails at the first step that does not come.
+#
+#   tools/screens/xvfb_room_drop.sh [build folder] [--wm]      (default: build, no window manager)
+#
+# Needs Xvfb, xdotool and ImageMagick (import, compare); --wm needs openbox.  The program runs
+# from a scratch copy of <build>/game whose server lines lead to the test server's port.  The
+# PNGs go to <build>/screens-room-drop-bare/ or <build>/screens-room-drop-openbox/.  The script
+# ends the program, the server, the window manager and the X server it started, each by its id.
+set -euo pipefail
+
+build=$(cd "${1:-build}" && pwd)
+desktop=bare
+[[ "${2:-}" == --wm ]] && desktop=openbox
+out="$build/screens-room-drop-$desktop"
+game="$out/game"
+server="$build/tools/testserver/mj_testserver"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+[[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
+[[ -x "$server" ]] || { echo "no test server at $server: build first" >&2; exit 1; }
+for tool in Xvfb xdotool import compare; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+done
+[[ $desktop == bare ]] || command -v openbox >/dev/null || { echo "openbox is missing" >&2; exit 1; }
+
+source "$here/xvfb_common.sh"
+
+xvfb_pid=""
+wm_pid=""
+game_pid=""
+server_pid=""
+finish() {
+    set +e
+    stop "$game_pid"
+    stop "$server_pid"
+    stop "$wm_pid"
+    stop "$xvfb_pid"
+}
+trap finish EXIT
+
+fail() {
+    shot "failed_$1"
+    echo "$2" >&2
+    exit 1
+}
+
+rm -rf "$out"
+mkdir -p "$out/config"
+cp -a "$build/game" "$game"
+
+# The server on free ports; its first line names them.  Both server lines lead to it.
+"$server" --game-port 0 --reg-port 0 --http-port 0 >"$out/server.out" 2>"$out/server.log" &
+server_pid=$!
+timeout 10 bash -c "until grep -q '^game=' '$out/server.out'; do sleep 0.2; done"
+port=$(sed -n 's/^game=\([0-9]*\).*/\1/p' "$out/server.out")
+sed -i "s/^port=.*/port=$port/" "$game/Dirconfig.ini"
+echo "test server on port $port"
+
+start_xvfb 60 69
+if [[ $desktop == openbox ]]; then
+    openbox >"$out/openbox.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+fi
+
+# The id of the first shown window whose title matches, waiting up to `limit` seconds.
+wait_window() {
+    local pattern=$1 limit=$2 start=$SECONDS id
+    while ((SECONDS - start < limit)); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.3
+    done
+    return 1
+}
+
+# Waits up to `limit` seconds until no shown window's title matches.
+wait_gone() {
+    local pattern=$1 limit=$2 start=$SECONDS
+    while ((SECONDS - start < limit)); do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.3
+    done
+    return 1
+}
+
+(cd "$game" && XDG_CONFIG_HOME="$out/config" SDL_AUDIODRIVER=dummy \
+    exec ./mahjong >"$out/game.log" 2>&1) &
+game_pid=$!
+
+# Return on the start notice, sent to its window, then the key let go (see xvfb_boxes.sh).
+notice=$(wait_window '游戏公告' 30) || fail notice "the start notice did not show"
+sleep 1
+xdotool key --window "$notice" Return 2>/dev/null || true
+sleep 1
+xdotool keyup Return
+table=$(wait_window 'v4.2' 30) || fail table "the main window did not show"
+sleep 4
+
+echo "== the login dialog's login"
+click "$table" 400 344   # 网络对战
+sleep 2
+click "$table" 412 296   # the first server line
+sleep 2
+[[ $desktop == bare ]] && xdotool windowfocus --sync "$table"
+click "$table" 366 300   # 帐号
+xdotool type --delay 100 tester
+click "$table" 366 364   # 密码
+xdotool type --delay 100 secret
+sleep 0.5
+shot 01_login
+click "$table" 338 425   # 登录
+sleep 3
+wait_still 30 || fail lobby "the lobby never stood still"
+shot 02_lobby
+
+echo "== the full room, its refusal, the room list"
+# A double click on the third room of the tree, 满员房间, which refuses every entry.
+xdotool mousemove --window "$table" 681 135
+sleep 0.3
+xdotool click --repeat 2 --delay 80 1
+wait_window '^信息$' 10 >/dev/null || fail refusal "no refusal box"
+sleep 0.5
+shot 03_refusal
+xdotool key Return   # the box has the keyboard
+wait_window '请选择房间进入' 10 >/dev/null || fail rooms "the room list did not show"
+sleep 1
+shot 04_room_list_before_the_drop
+
+echo "== the server ends"
+stop "$server_pid"
+server_pid=""
+wait_gone '请选择房间进入' 5 || fail rooms_stay "the room list stayed after the drop"
+wait_window '^信息$' 5 >/dev/null || fail lost "no lost connection's box at once"
+sleep 0.5
+shot 05_after_the_drop_lost_box
+xdotool key Return   # the box has the keyboard
+wait_gone '^信息$' 5 || fail lost_stays "the lost connection's box did not take the keyboard"
+sleep 2
+xdotool search --onlyvisible --name '请选择房间进入' >/dev/null 2>&1 &&
+    fail rooms_back "the room list came back"
+shot 06_login_dialog_after_the_box
+echo "done"
