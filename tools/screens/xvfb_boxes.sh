@@ -39,38 +39,6 @@ rm -rf "$game/Save"
 start_xvfb 80 89
 [[ $desktop == openbox ]] && start_openbox
 
-# The exit window: a shown window of the exit window's size (it has no title).
-exit_window() {
-    local start=$SECONDS id
-    while ((SECONDS - start < 10)); do
-        for id in $(xdotool search --onlyvisible --classname mahjong 2>/dev/null || true); do
-            eval "$(xdotool getwindowgeometry --shell "$id")"
-            ((WIDTH == 330 && HEIGHT == 431)) && { echo "$id"; return 0; }
-        done
-        sleep 0.3
-    done
-    return 1
-}
-
-start_game() {
-    (cd "$game" && XDG_CONFIG_HOME="$out/config" SDL_AUDIODRIVER=dummy \
-        exec ./mahjong "$@" >>"$out/game.log" 2>&1) &
-    game_pid=$!
-}
-
-# Return on the start notice, sent to its window.  The notice closes on the key's press, so
-# xdotool may find the window gone when it sends the release and leave the key held down: the
-# X server then repeats it into whatever window comes next, which must not take it.
-pass_notice() {
-    local notice
-    notice=$(wait_window '游戏公告' 30) || fail notice "the start notice did not show"
-    sleep 1
-    xdotool key --window "$notice" Return 2>/dev/null || true
-    # The key is let go, as a person's finger would, once the program has gone on.
-    sleep 1
-    xdotool keyup Return
-}
-
 # A box whose title matches comes up: its screenshot, then Return answers it (it must have the
 # keyboard) and it goes.
 shoot_box_and_answer() {
@@ -114,20 +82,7 @@ stop "$game_pid"
 game_pid=""
 
 echo "== a game saved by 离开, loaded again, its folder then made unwritable"
-start_game
-pass_notice
-table=$(wait_window 'v4.2' 30) || fail table "the main window did not show"
-sleep 4
-click "$table" 400 298   # 单机游戏
-sleep 2
-click "$table" 492 297   # the first slot's 新游戏
-sleep 2
-# A window manager gives the clicked window the keyboard; on a bare desktop it is given here.
-[[ $desktop == bare ]] && xdotool windowfocus --sync "$table"
-xdotool type --delay 100 Ada
-click "$table" 432 532   # 确定
-sleep 5
-wait_still 60 || fail turn "the table never waited for the user"
+start_offline_game
 leave_game
 sleep 2
 [[ -f "$game/Save/1.cmj" ]] || fail saved "离开 saved nothing"

@@ -88,6 +88,59 @@ wait_gone() {
     return 1
 }
 
+# Starts the program from the script's copy of the program folder ("$game"), with the script's
+# configuration folder, its arguments and no sound device; sets game_pid.
+start_game() {
+    (cd "$game" && XDG_CONFIG_HOME="$out/config" SDL_AUDIODRIVER=dummy \
+        exec ./mahjong "$@" >>"$out/game.log" 2>&1) &
+    game_pid=$!
+}
+
+# Return on the start notice, sent to its window.  The notice closes on the key's press, so
+# xdotool may find the window gone when it sends the release and leave the key held down: the
+# X server then repeats it into whatever window comes next, which must not take it.
+pass_notice() {
+    local notice
+    notice=$(wait_window '游戏公告' 30) || fail notice "the start notice did not show"
+    sleep 1
+    xdotool key --window "$notice" Return 2>/dev/null || true
+    # The key is let go, as a person's finger would, once the program has gone on.
+    sleep 1
+    xdotool keyup Return
+}
+
+# Starts the program and a new offline game in the first slot for the player "Ada", and waits
+# until the table stands still for the user's turn; sets table (the main window) and game_pid.
+start_offline_game() {
+    start_game
+    pass_notice
+    table=$(wait_window 'v4.2' 30) || fail table "the main window did not show"
+    sleep 4
+    click "$table" 400 298   # 单机游戏
+    sleep 2
+    click "$table" 492 297   # the first slot's 新游戏
+    sleep 2
+    # A window manager gives the clicked window the keyboard; on a bare desktop it is given here.
+    [[ $desktop == bare ]] && xdotool windowfocus --sync "$table"
+    xdotool type --delay 100 Ada
+    click "$table" 432 532   # 确定
+    sleep 5
+    wait_still 60 || fail turn "the table never waited for the user"
+}
+
+# The exit window: a shown window of the exit window's size (it has no title).
+exit_window() {
+    local start=$SECONDS id
+    while ((SECONDS - start < 10)); do
+        for id in $(xdotool search --onlyvisible --classname mahjong 2>/dev/null || true); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            ((WIDTH == 330 && HEIGHT == 431)) && { echo "$id"; return 0; }
+        done
+        sleep 0.3
+    done
+    return 1
+}
+
 shot() {
     import -window root "$out/$1.png"
     echo "wrote $out/$1.png"

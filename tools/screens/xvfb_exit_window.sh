@@ -21,29 +21,11 @@ out="$build/screens-exit-$desktop"
 game="$out/game"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 [[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
-for tool in Xvfb xdotool xwininfo import compare python3; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
-[[ $desktop == bare ]] || command -v openbox >/dev/null || { echo "openbox is missing" >&2; exit 1; }
-
 source "$here/xvfb_common.sh"
+need_tools Xvfb xdotool xwininfo import compare python3
+[[ $desktop == bare ]] || need_tools openbox
 
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-finish() {
-    set +e
-    stop "$game_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
-}
-trap finish EXIT
-
-fail() {
-    shot "failed_$1"
-    echo "$2" >&2
-    exit 1
-}
+trap stop_started EXIT
 
 rm -rf "$out"
 mkdir -p "$out/config"
@@ -51,35 +33,7 @@ cp -a "$build/game" "$game"
 rm -rf "$game/Save"
 
 start_xvfb 60 69
-if [[ $desktop == openbox ]]; then
-    openbox >"$out/openbox.log" 2>&1 &
-    wm_pid=$!
-    sleep 1
-fi
-
-# The id of the first shown window whose title matches, waiting up to `limit` seconds.
-wait_window() {
-    local pattern=$1 limit=$2 start=$SECONDS id
-    while ((SECONDS - start < limit)); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.3
-    done
-    return 1
-}
-
-# The exit window: a shown window of the exit window's size (it has no title).
-exit_window() {
-    local start=$SECONDS id
-    while ((SECONDS - start < 10)); do
-        for id in $(xdotool search --onlyvisible --classname mahjong 2>/dev/null || true); do
-            eval "$(xdotool getwindowgeometry --shell "$id")"
-            ((WIDTH == 330 && HEIGHT == 431)) && { echo "$id"; return 0; }
-        done
-        sleep 0.3
-    done
-    return 1
-}
+[[ $desktop == openbox ]] && start_openbox
 
 # "x y width height" of a window's inside on the screen, as the X server has it (xdotool adds
 # a window manager's frame to a framed window's place).
@@ -98,22 +52,6 @@ check_centred() {
     ((x == want_x && y == want_y)) || fail "$tag" "$name does not stand centred over the table"
 }
 
-start_game() {
-    (cd "$game" && XDG_CONFIG_HOME="$out/config" SDL_AUDIODRIVER=dummy \
-        exec ./mahjong "$@" >>"$out/game.log" 2>&1) &
-    game_pid=$!
-}
-
-# Return on the start notice, sent to its window, then the key let go (see xvfb_boxes.sh).
-pass_notice() {
-    local notice
-    notice=$(wait_window '游戏公告' 30) || fail notice "the start notice did not show"
-    sleep 1
-    xdotool key --window "$notice" Return 2>/dev/null || true
-    sleep 1
-    xdotool keyup Return
-}
-
 # Moves the main window so that its inside stands at (x, y).
 move_table() {
     xdotool windowmove "$table" "$1" "$2"
@@ -128,20 +66,7 @@ move_table() {
 }
 
 echo "== an offline game on the table"
-start_game
-pass_notice
-table=$(wait_window 'v4.2' 30) || fail table "the main window did not show"
-sleep 4
-click "$table" 400 298   # 单机游戏
-sleep 2
-click "$table" 492 297   # the first slot's 新游戏
-sleep 2
-# A window manager gives the clicked window the keyboard; on a bare desktop it is given here.
-[[ $desktop == bare ]] && xdotool windowfocus --sync "$table"
-xdotool type --delay 100 Ada
-click "$table" 432 532   # 确定
-sleep 5
-wait_still 60 || fail turn "the table never waited for the user"
+start_offline_game
 
 echo "== closed three times, 取消 each time"
 for showing in 1 2 3; do

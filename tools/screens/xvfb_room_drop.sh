@@ -24,31 +24,11 @@ server="$build/tools/testserver/mj_testserver"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 [[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
 [[ -x "$server" ]] || { echo "no test server at $server: build first" >&2; exit 1; }
-for tool in Xvfb xdotool import compare; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
-[[ $desktop == bare ]] || command -v openbox >/dev/null || { echo "openbox is missing" >&2; exit 1; }
-
 source "$here/xvfb_common.sh"
+need_tools Xvfb xdotool import compare
+[[ $desktop == bare ]] || need_tools openbox
 
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-server_pid=""
-finish() {
-    set +e
-    stop "$game_pid"
-    stop "$server_pid"
-    stop "$wm_pid"
-    stop "$xvfb_pid"
-}
-trap finish EXIT
-
-fail() {
-    shot "failed_$1"
-    echo "$2" >&2
-    exit 1
-}
+trap stop_started EXIT
 
 rm -rf "$out"
 mkdir -p "$out/config"
@@ -63,43 +43,10 @@ sed -i "s/^port=.*/port=$port/" "$game/Dirconfig.ini"
 echo "test server on port $port"
 
 start_xvfb 60 69
-if [[ $desktop == openbox ]]; then
-    openbox >"$out/openbox.log" 2>&1 &
-    wm_pid=$!
-    sleep 1
-fi
+[[ $desktop == openbox ]] && start_openbox
 
-# The id of the first shown window whose title matches, waiting up to `limit` seconds.
-wait_window() {
-    local pattern=$1 limit=$2 start=$SECONDS id
-    while ((SECONDS - start < limit)); do
-        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.3
-    done
-    return 1
-}
-
-# Waits up to `limit` seconds until no shown window's title matches.
-wait_gone() {
-    local pattern=$1 limit=$2 start=$SECONDS
-    while ((SECONDS - start < limit)); do
-        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
-        sleep 0.3
-    done
-    return 1
-}
-
-(cd "$game" && XDG_CONFIG_HOME="$out/config" SDL_AUDIODRIVER=dummy \
-    exec ./mahjong >"$out/game.log" 2>&1) &
-game_pid=$!
-
-# Return on the start notice, sent to its window, then the key let go (see xvfb_boxes.sh).
-notice=$(wait_window '游戏公告' 30) || fail notice "the start notice did not show"
-sleep 1
-xdotool key --window "$notice" Return 2>/dev/null || true
-sleep 1
-xdotool keyup Return
+start_game
+pass_notice
 table=$(wait_window 'v4.2' 30) || fail table "the main window did not show"
 sleep 4
 
