@@ -98,9 +98,10 @@ public:
     virtual bool EditTablePrefs(TablePrefsFields&) { return false; }
     // The room list window, modal; its OK sends the room request itself.
     virtual void ShowRoomList() {}
-    // Online play ended: the room list, when it is up, closes as its Cancel closes it (its OK
-    // has no connection left to ask on, and while it stands no box of the main window shows).
-    virtual void CloseRoomList() {}
+    // Online play ended: the room list or the table-partner dialog, when one is up, closes as
+    // its Cancel closes it (its OK has no connection left to ask on, and while it stands no box
+    // of the main window shows).
+    virtual void CloseOnlineDialog() {}
     // Talk windows: the number open; adding a line to a peer's window (false: none open); a
     // new window for a peer (false: none could be made); showing a peer's window.
     virtual int TalkWindowCount() { return 0; }

@@ -81,7 +81,8 @@ void CMj::NetStart() {
     avatarDownloads.StartThread();
 }
 
-// The connection ended: the lobby's panes, the talk windows and the room list go, the online
+// The connection ended: the lobby's panes, the talk windows and the room list or the
+// table-partner dialog go, the online
 // timers stop, the table is cleared, the menu closes as leaving the table closes it, and the
 // login dialog comes back with an empty password.
 void CMj::NetGameEnded() {
@@ -92,7 +93,7 @@ void CMj::NetGameEnded() {
     windows->ShowLobbyPanes(false);
     windows->ShowInviteList(false, 0, 0);
     windows->CloseTalkWindows();
-    windows->CloseRoomList();
+    windows->CloseOnlineDialog();
     for (unsigned id : {kTimerDiscardCount, kTimerClaimCount, kTimerBlink, kTimerKeepAlive})
         Timer(id)->SetEnabled(false);
     ResetTable();

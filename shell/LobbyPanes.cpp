@@ -284,7 +284,7 @@ void QtLobbyWindows::PopupPhrases(int x, int y) {
 bool QtLobbyWindows::EditTablePrefs(TablePrefsFields& fields) {
     TNetSetForm form(main_);
     form.Fill(fields);
-    if (ShowModal(form) != QDialog::Accepted) return false;
+    if (ShowOnlineDialog(form) != QDialog::Accepted) return false;
     fields = form.Read();
     return true;
 }
@@ -292,14 +292,19 @@ bool QtLobbyWindows::EditTablePrefs(TablePrefsFields& fields) {
 void QtLobbyWindows::ShowRoomList() {
     TRoomListForm form(main_);
     form.Fill();
-    TRoomListForm* const outer = std::exchange(roomList_, &form);
-    ShowModal(form);
-    roomList_ = outer;
+    ShowOnlineDialog(form);
+}
+
+int QtLobbyWindows::ShowOnlineDialog(QDialog& dialog) {
+    QDialog* const outer = std::exchange(onlineDialog_, &dialog);
+    const int result = ShowModal(dialog);
+    onlineDialog_ = outer;
+    return result;
 }
 
 // Its modal loop ends, and the boxes that wait for it show.
-void QtLobbyWindows::CloseRoomList() {
-    if (roomList_) roomList_->reject();
+void QtLobbyWindows::CloseOnlineDialog() {
+    if (onlineDialog_) onlineDialog_->reject();
 }
 
 TTalkForm* QtLobbyWindows::FindTalk(const std::string& peer) const {

@@ -13,11 +13,11 @@
 
 #include "online/Lobby.h"
 
+class QDialog;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-class TRoomListForm;
 class TTalkForm;
 
 class QtLobbyWindows : public LobbyWindows {
@@ -37,7 +37,7 @@ public:
     void PopupPhrases(int x, int y) override;
     bool EditTablePrefs(TablePrefsFields& fields) override;
     void ShowRoomList() override;
-    void CloseRoomList() override;
+    void CloseOnlineDialog() override;
     int TalkWindowCount() override { return static_cast<int>(TalkForms.size()); }
     bool AddTalkLine(const std::string& peer, const std::string& line) override;
     bool OpenTalkWindow(const std::string& peer) override;
@@ -75,6 +75,8 @@ private:
     void FillRooms();
     void FillInvites();
     QWidget* main_;
-    // The room list while it is up, else null.
-    TRoomListForm* roomList_ = nullptr;
+    // Shows the room list or the table-partner dialog modally, as the one CloseOnlineDialog
+    // closes while it is up.
+    int ShowOnlineDialog(QDialog& dialog);
+    QDialog* onlineDialog_ = nullptr;
 };

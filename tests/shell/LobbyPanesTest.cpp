@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,32 +168,45 @@ TEST_F(LobbyPanesTest, SelectingARoomChecksItAlone) {
     EXPECT_EQ(form.ListView1->topLevelItem(2)->checkState(0), Qt::Checked);
 }
 
-// The end of online play closes the room list in its own modal loop, as Cancel would: the
-// loop ends at once and nothing stays up; with no room list up it does nothing.
-TEST_F(LobbyPanesTest, TheEndOfOnlinePlayClosesTheRoomList) {
+// The end of online play closes the room list and the table-partner dialog in their own modal
+// loops, as Cancel would: the loop ends at once, nothing stays up and the dialog's OK is not
+// taken; with neither up it does nothing.
+TEST_F(LobbyPanesTest, TheEndOfOnlinePlayClosesTheRoomListAndTheTablePartnerDialog) {
     Lobby.roomList = {RoomListRow{"a"}, RoomListRow{"b"}};
-    panes.CloseRoomList();
-    bool wasUp = false;
-    QTimer::singleShot(0, [this, &wasUp] {
-        wasUp = dynamic_cast<TRoomListForm*>(QApplication::activeModalWidget()) != nullptr;
-        panes.CloseRoomList();
-    });
-    // Should the list stay, the person closes it after a while, and the test fails.
-    bool closedByHand = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&closedByHand] {
-        if (QWidget* up = QApplication::activeModalWidget()) {
-            closedByHand = true;
-            up->close();
-        }
-    });
-    guard.start(5000);
-    panes.ShowRoomList();
-    EXPECT_TRUE(wasUp);
-    EXPECT_FALSE(closedByHand);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    panes.CloseRoomList();
+    const struct {
+        const char* what;
+        std::function<bool()> show;  // true: the dialog was taken as with OK
+    } kDialogs[] = {
+        {"room list", [this] { panes.ShowRoomList(); return false; }},
+        {"table partners", [this] {
+             TablePrefsFields fields;
+             return panes.EditTablePrefs(fields);
+         }},
+    };
+    for (const auto& dialog : kDialogs) {
+        panes.CloseOnlineDialog();
+        bool wasUp = false;
+        QTimer::singleShot(0, [this, &wasUp] {
+            wasUp = QApplication::activeModalWidget() != nullptr;
+            panes.CloseOnlineDialog();
+        });
+        // Should the dialog stay, the person closes it after a while, and the test fails.
+        bool closedByHand = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&closedByHand] {
+            if (QWidget* up = QApplication::activeModalWidget()) {
+                closedByHand = true;
+                up->close();
+            }
+        });
+        guard.start(5000);
+        EXPECT_FALSE(dialog.show()) << dialog.what;
+        EXPECT_TRUE(wasUp) << dialog.what;
+        EXPECT_FALSE(closedByHand) << dialog.what;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << dialog.what;
+        panes.CloseOnlineDialog();
+    }
 }
 
 TEST_F(LobbyPanesTest, TheTablePartnerDialogReadsBackWhatItWasFilledWith) {
