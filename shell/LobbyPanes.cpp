@@ -329,6 +329,7 @@ bool QtLobbyWindows::OpenTalkWindow(const std::string& peer) {
     }
     if (TalkWindowCount() >= kMaxTalkWindows) return false;
     TalkForms.push_back(std::make_unique<TTalkForm>(peer));
+    CentreOver(*TalkForms.back(), main_ ? main_->window() : nullptr);
     TalkForms.back()->show();
     return true;
 }

@@ -46,21 +46,22 @@ void KeepOnScreen(QRect& placed, const QWidget* owner) {
 // puts even the first showing up to 40 pixels above the centre.  Every showing is placed here
 // instead, by an explicit geometry, which Qt hands to the window system at the showing
 // whatever it thought before.
-void CentreOverOwner(QDialog& dialog) {
-    const QWidget* owner = OwnerWindow(dialog);
+void CentreOver(QWidget& window, const QWidget* owner) {
     const QRect area = CentringArea(owner);
     if (area.isEmpty()) return;
-    dialog.ensurePolished();
-    // A dialog of no fixed size is measured as its showing would measure it, and stays free to
+    window.ensurePolished();
+    // A window of no fixed size is measured as its showing would measure it, and stays free to
     // be measured again at the next showing.
-    const bool sized = dialog.testAttribute(Qt::WA_Resized);
-    if (!sized) dialog.adjustSize();
-    QRect placed(area.x() + (area.width() - dialog.width()) / 2,
-                 area.y() + (area.height() - dialog.height()) / 2, dialog.width(), dialog.height());
+    const bool sized = window.testAttribute(Qt::WA_Resized);
+    if (!sized) window.adjustSize();
+    QRect placed(area.x() + (area.width() - window.width()) / 2,
+                 area.y() + (area.height() - window.height()) / 2, window.width(), window.height());
     KeepOnScreen(placed, owner);
-    dialog.setGeometry(placed);
-    dialog.setAttribute(Qt::WA_Resized, sized);
+    window.setGeometry(placed);
+    window.setAttribute(Qt::WA_Resized, sized);
 }
+
+void CentreOverOwner(QDialog& dialog) { CentreOver(dialog, OwnerWindow(dialog)); }
 
 int ShowModal(QDialog& dialog) {
     CentreOverOwner(dialog);

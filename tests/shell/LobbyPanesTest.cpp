@@ -138,6 +138,19 @@ TEST_F(LobbyPanesTest, ANewTalkWindowTakesTheKeyboardInItsInputLine) {
     panes.CloseTalkWindows();
 }
 
+// A new talk window stands centred over the main window, wherever that stands.
+TEST_F(LobbyPanesTest, ANewTalkWindowStandsCentredOverTheMainWindow) {
+    main.setGeometry(120, 60, 800, 600);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(panes.OpenTalkWindow("bob"));
+    const QRect shown = panes.FindTalk("bob")->geometry();
+    const QPoint centre = main.geometry().center();
+    EXPECT_LE((shown.center() - centre).manhattanLength(), 1)
+        << shown.x() << "," << shown.y() << " over " << centre.x() << "," << centre.y();
+    panes.CloseTalkWindows();
+}
+
 // The quick-phrase menu opens at the click and stays inside the 800 × 600 table: clicked near
 // the right or the bottom edge it opens to the left of or above the click.
 TEST_F(LobbyPanesTest, TheQuickPhraseMenuOpensAtTheClickInsideTheTable) {
