@@ -8,7 +8,7 @@
 #
 #   tools/screens/xvfb_markup.sh [build folder] [--wm]      (default: build, no window manager)
 #
-# Needs Xvfb, xdotool and ImageMagick (import); --wm needs openbox.  The program runs from a
+# Needs Xvfb, xdotool, bc and ImageMagick (import); --wm needs openbox.  The program runs from a
 # scratch copy of <build>/game.  The PNGs, memory.log and opened.log go to
 # <build>/screens-markup-bare/ or <build>/screens-markup-openbox/.
 set -euo pipefail
@@ -23,7 +23,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 [[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
 [[ -x "$server" ]] || { echo "no test server at $server: build first" >&2; exit 1; }
 source "$here/xvfb_common.sh"
-need_tools Xvfb xdotool import
+need_tools Xvfb xdotool import bc
 [[ $desktop == bare ]] || need_tools openbox
 
 trap stop_started EXIT
@@ -48,6 +48,7 @@ port=$(sed -n 's/^game=\([0-9]*\).*/\1/p' "$out/server.out")
     exec ./mahjong NetWork tester secret "127.0.0.1:$port" >"$out/game.log" 2>&1) &
 game_pid=$!
 
+# The program's resident memory in kB.
 rss() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$game_pid/status"; }
 
 # Clicks where the text of window `id` stands, `dx` and `dy` from its corner.
@@ -68,18 +69,27 @@ wait_closed() {
     return 1
 }
 
-# The next box: shot, its memory now and two seconds later, a click on its text, Return.
+now() { date +%s.%N; }
+# The time since `since` (the program's start, or the Return that closed the box before).
+since=$(now)
+elapsed() { echo "$(now) - $since" | bc | xargs printf '%.1f'; }
+
+# The next box: how long it took to show, a shot, its memory now and two seconds later, a click
+# on its text, Return.
 box() {
-    local name=$1 id before after
+    local name=$1 id before after took
     id=$(wait_window '^翠岭$' 20) || fail "$name" "no box for $name"
+    took=$(elapsed)
     sleep 0.5
     before=$(rss)
     shot "$name"
     sleep 2
     after=$(rss)
-    echo "$name: ${before} kB when shown, ${after} kB two seconds later" | tee -a "$out/memory.log"
+    echo "$name: shown ${took} s after it was due, ${before} kB when shown, ${after} kB two seconds later" |
+        tee -a "$out/memory.log"
     click_text "$id" 70 24
     xdotool key Return
+    since=$(now)
     wait_closed "$id" || fail "${name}_stays" "the box $name did not close on Return"
 }
 
