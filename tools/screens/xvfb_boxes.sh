@@ -14,16 +14,10 @@
 # started and makes the saved-games folder writable again.
 set -euo pipefail
 
-build=$(cd "${1:-build}" && pwd)
-desktop=bare
-[[ "${2:-}" == --wm ]] && desktop=openbox
-out="$build/screens-boxes-$desktop"
-game="$out/game"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-[[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
 source "$here/xvfb_common.sh"
 need_tools Xvfb xdotool import compare python3 chattr
-[[ $desktop == bare ]] || need_tools openbox
+begin_run boxes program "$@"
 
 finish() {
     [[ -d "$game/Save" ]] && chattr -i "$game/Save" 2>/dev/null
@@ -31,9 +25,6 @@ finish() {
 }
 trap finish EXIT
 
-rm -rf "$out"
-mkdir -p "$out/config"
-cp -a "$build/game" "$game"
 rm -rf "$game/Save"
 
 start_xvfb 80 89

@@ -1,6 +1,7 @@
-# What the screenshot scripts share: the tools they need, ending what they started, a virtual X server on the first
-# free display of a range, screenshots, clicks and waiting for a still table.  Sourced; the
-# script sets `out` (the folder of its PNGs and logs) before calling these.
+# What the screenshot scripts share: the tools they need, their arguments and output folder,
+# ending what they started, a virtual X server on the first free display of a range,
+# screenshots, clicks and waiting for a still table.  Sourced; the script sets `out` (the folder
+# of its PNGs and logs), or has begin_run set it, before calling the others.
 
 # Ends the script when a tool it needs is missing.
 need_tools() {
@@ -8,6 +9,27 @@ need_tools() {
     for tool in "$@"; do
         command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
     done
+}
+
+# Reads the arguments of a script that runs on a bare desktop or under a window manager
+# ([build folder] [--wm]) and readies its output folder: sets build, desktop ("bare" or
+# "openbox"), out (<build>/screens-<name>-<desktop>, emptied, with a configuration folder),
+# game (a scratch copy of the program folder in it) and server (the test server, which must be
+# built when `uses` is "server").  Call it after need_tools.
+begin_run() {
+    local name=$1 uses=$2
+    build=$(cd "${3:-build}" && pwd)
+    desktop=bare
+    [[ "${4:-}" == --wm ]] && desktop=openbox
+    out="$build/screens-$name-$desktop"
+    game="$out/game"
+    server="$build/tools/testserver/mj_testserver"
+    [[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
+    [[ $uses != server || -x "$server" ]] || { echo "no test server at $server: build first" >&2; exit 1; }
+    [[ $desktop == bare ]] || need_tools openbox
+    rm -rf "$out"
+    mkdir -p "$out/config"
+    cp -a "$build/game" "$game"
 }
 
 # The processes a script starts, each by its id once started, ended by stop_started when the

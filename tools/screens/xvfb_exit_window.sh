@@ -14,22 +14,13 @@
 # <build>/screens-exit-bare/ or <build>/screens-exit-openbox/.  The script ends what it started.
 set -euo pipefail
 
-build=$(cd "${1:-build}" && pwd)
-desktop=bare
-[[ "${2:-}" == --wm ]] && desktop=openbox
-out="$build/screens-exit-$desktop"
-game="$out/game"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-[[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
 source "$here/xvfb_common.sh"
 need_tools Xvfb xdotool xwininfo import compare python3
-[[ $desktop == bare ]] || need_tools openbox
+begin_run exit program "$@"
 
 trap stop_started EXIT
 
-rm -rf "$out"
-mkdir -p "$out/config"
-cp -a "$build/game" "$game"
 rm -rf "$game/Save"
 
 start_xvfb 60 69

@@ -13,24 +13,14 @@
 # <build>/screens-markup-bare/ or <build>/screens-markup-openbox/.
 set -euo pipefail
 
-build=$(cd "${1:-build}" && pwd)
-desktop=bare
-[[ "${2:-}" == --wm ]] && desktop=openbox
-out="$build/screens-markup-$desktop"
-game="$out/game"
-server="$build/tools/testserver/mj_testserver"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-[[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
-[[ -x "$server" ]] || { echo "no test server at $server: build first" >&2; exit 1; }
 source "$here/xvfb_common.sh"
 need_tools Xvfb xdotool import bc
-[[ $desktop == bare ]] || need_tools openbox
+begin_run markup server "$@"
 
 trap stop_started EXIT
 
-rm -rf "$out"
-mkdir -p "$out/config" "$out/bin"
-cp -a "$build/game" "$game"
+mkdir -p "$out/bin"
 : >"$out/opened.log"
 printf '#!/bin/sh\necho "$@" >>"%s"\n' "$out/opened.log" >"$out/bin/xdg-open"
 chmod +x "$out/bin/xdg-open"

@@ -15,24 +15,12 @@
 # ends the program, the server, the window manager and the X server it started, each by its id.
 set -euo pipefail
 
-build=$(cd "${1:-build}" && pwd)
-desktop=bare
-[[ "${2:-}" == --wm ]] && desktop=openbox
-out="$build/screens-room-drop-$desktop"
-game="$out/game"
-server="$build/tools/testserver/mj_testserver"
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-[[ -x "$build/game/mahjong" ]] || { echo "no program at $build/game/mahjong: build first" >&2; exit 1; }
-[[ -x "$server" ]] || { echo "no test server at $server: build first" >&2; exit 1; }
 source "$here/xvfb_common.sh"
 need_tools Xvfb xdotool import compare
-[[ $desktop == bare ]] || need_tools openbox
+begin_run room-drop server "$@"
 
 trap stop_started EXIT
-
-rm -rf "$out"
-mkdir -p "$out/config"
-cp -a "$build/game" "$game"
 
 # The server on free ports; its first line names them.  Both server lines lead to it.
 "$server" --game-port 0 --reg-port 0 --http-port 0 >"$out/server.out" 2>"$out/server.log" &
