@@ -149,6 +149,15 @@ struct SeatDrawing {
     At land;
 };
 
+// The routine that draws the hand of seat 1 (right), 2 (opposite) or 3 (left).
+auto HandRoutine(int seat) {
+    switch (seat) {
+        case 1: return &CMjDraw::DrawRightHand;
+        case 2: return &CMjDraw::DrawOppositeHand;
+        default: return &CMjDraw::DrawLeftHand;
+    }
+}
+
 SeatDrawing DrawSeat(int seat, const SeatCase& c) {
     tabletest::Stage& stage = tabletest::MidHand();
     CMjPlayer& p = stage.table->Player[seat];
@@ -157,11 +166,8 @@ SeatDrawing DrawSeat(int seat, const SeatCase& c) {
     p.hued = c.won;
     p.hutile = {9, 1};
     p.select = c.select;
-    using Routine = void (CMjDraw::*)(CMjPlayer*, std::uint8_t);
-    const Routine routines[4] = {nullptr, &CMjDraw::DrawRightHand, &CMjDraw::DrawOppositeHand,
-                                 &CMjDraw::DrawLeftHand};
     DrawRecorder drawn(*lpDDSPla);
-    (stage.draw->*routines[seat])(&p, 0);
+    (stage.draw->*HandRoutine(seat))(&p, 0);
     const platform::Surface* faceSheet = seat == 2 ? lpDDSNewOwnLaid[2] : lpDDSNewLaid[seat];
     const MjPoint land = stage.draw->LandPos[seat];
     return {PlacesFrom(drawn, stage.draw->lpDDSTileBack[seat]), PlacesFrom(drawn, faceSheet),
